@@ -1,0 +1,1 @@
+# Design-time command-line tools (each folder under tools/ is one program).

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: a normal build with warnings as
+# errors, and an address + undefined-behaviour sanitizer build.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/deps.sh"
+jobs="$(nproc)"
+"$root/scripts/build.sh" "$root/build" -DLASTWALL_WERROR=ON
+(cd "$root/build" && ctest --output-on-failure -j "$jobs")
+BUILD_TYPE=Debug "$root/scripts/build.sh" "$root/build-sanitize" -DLASTWALL_WERROR=ON -DLASTWALL_SANITIZE=ON
+(cd "$root/build-sanitize" && ctest --output-on-failure -j "$jobs")
