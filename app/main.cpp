@@ -1,1 +1,54 @@
-int main() { return 0; }
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "content/scenes/scene_registry.h"
+#include "core/shell/command_line.h"
+#include "engine/engine.h"
+
+int main(int argc, char** argv) {
+    using namespace lastwall;
+    auto parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "lastwall: " << parsed.error << "\n" << UsageText();
+        return 2;
+    }
+    const LaunchOptions& launch = parsed.options;
+    if (launch.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (!launch.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::cerr << "lastwall: no display found (DISPLAY is not set).\n"
+                     "Run it with --headless, or under a virtual display: xvfb-run -a lastwall\n";
+        return 2;
+    }
+
+    std::error_code error;
+    std::filesystem::create_directories(launch.dataDir, error);
+    if (error) {
+        std::cerr << "lastwall: cannot create the data folder " << launch.dataDir << ": "
+                  << error.message() << "\n";
+        return 1;
+    }
+    engine::Log::SetMinimumLevel(launch.logLevel);
+    engine::Log::SetFile((std::filesystem::path(launch.dataDir) / "log.txt").string());
+
+    engine::RuntimeOptions options;
+    options.headless = launch.headless;
+    options.dataDir = launch.dataDir;
+    if (!launch.resourceDir.empty()) options.resourceDir = launch.resourceDir;
+    options.seed = launch.seedGiven ? launch.seed : static_cast<uint64_t>(std::random_device{}());
+    options.fixedDt = launch.fixedDt;
+    engine::Runtime runtime(options);
+    engine::Log::Debug("lastwall ", engine::Application::version(), " data folder ",
+                       launch.dataDir);
+
+    content::RegisterScenes();
+    runtime.LoadSceneNow(runtime.SceneNameOf(0));
+    int code = runtime.Run(launch.frames);
+    engine::Log::SetFile("");
+    return code;
+}

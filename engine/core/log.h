@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/text.h"
+
+namespace engine {
+
+enum class LogLevel { Debug = 0, Warning = 1, Error = 2 };
+
+// The program's log. Lines go to every sink (stderr and log.txt in the data folder in a run;
+// captures in tests). Arguments are joined with ToText, so numbers read as the game prints them.
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    template <class... Args>
+    static void Debug(const Args&... args) {
+        Write(LogLevel::Debug, Concat(args...));
+    }
+    template <class... Args>
+    static void Warning(const Args&... args) {
+        Write(LogLevel::Warning, Concat(args...));
+    }
+    template <class... Args>
+    static void Error(const Args&... args) {
+        Write(LogLevel::Error, Concat(args...));
+    }
+
+    static void Write(LogLevel level, const std::string& line);
+    static void SetMinimumLevel(LogLevel level);
+    static LogLevel MinimumLevel();
+    // Returns an id for RemoveSink.
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
+    // Sends lines to stderr (on by default).
+    static void SetStderr(bool on);
+    // Appends lines to a file (empty path closes it).
+    static bool SetFile(const std::string& path);
+    static const char* LevelName(LogLevel level);
+    static bool ParseLevel(const std::string& text, LogLevel& out);
+};
+
+// Collects every line logged while it lives; tests read what the game said.
+class LogCapture {
+public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<Line>& lines() const { return lines_; }
+    bool Contains(const std::string& fragment) const;
+    bool Contains(LogLevel level, const std::string& fragment) const;
+    int Count(const std::string& fragment) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    std::vector<Line> lines_;
+    int sink_;
+};
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/front_end.h"
+#include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_manager.h"
+
+namespace engine {
+
+struct RuntimeOptions {
+    bool headless = true;
+    // Persistent data folder; created when missing. Empty: no preference file is written.
+    std::string dataDir;
+    std::string resourceDir = LASTWALL_DEFAULT_RESOURCE_DIR;
+    uint64_t seed = 1;
+    // Frame time of headless frames (Step()).
+    double fixedDt = 1.0 / 60.0;
+    // Real seconds an asynchronous scene load takes to reach 0.9.
+    double sceneLoadSeconds = 0.5;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
+// The engine: owns every object and drives frames. One runtime is current at a time; the static
+// facades (Time, SceneManager, Prefs, Resources, Application...) act on it.
+//
+// Order of one frame:
+//   1. posted main-thread work and due timers
+//   2. physics steps: per-step callbacks, the simulation, routines waiting for a physics step
+//   3. input
+//   4. first-frame callbacks (Start)
+//   5. per-frame callbacks (Update)
+//   6. routines waiting a frame, seconds or a condition; delayed calls
+//   7. late per-frame callbacks (LateUpdate)
+//   8. drawing
+//   9. routines waiting for the end of the frame
+//  10. deferred destruction, then a requested scene load
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    const RuntimeOptions& options() const { return options_; }
+
+    // One frame of `options.fixedDt` (headless), or of the given real seconds.
+    void Step();
+    void Step(double realSeconds);
+    void RunFrames(int frames);
+    // Steps frames until `done` holds or `maxSeconds` of unscaled time pass; true if it held.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds);
+    // The program's loop: frames until Application::Quit, the front end's quit, or `maxFrames`
+    // (negative: no limit). Headless frames use fixedDt; window frames real time, paced to the
+    // target frame rate. Returns the exit code.
+    int Run(int maxFrames);
+
+    void SetFrontEnd(std::unique_ptr<FrontEnd> frontEnd);
+    FrontEnd* frontEnd() const { return frontEnd_.get(); }
+
+    // Called with the fixed step on every physics step, after the per-step callbacks.
+    void AddPhysicsHook(std::function<void(float)> hook);
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    struct TimeState {
+        double time = 0, unscaledTime = 0, realtime = 0, fixedTime = 0;
+        float deltaTime = 0, unscaledDeltaTime = 0, fixedDeltaTime = 0.02f, timeScale = 1;
+        float maximumDeltaTime = 1.0f / 3.0f;
+        int frameCount = 0;
+        bool inPhysicsStep = false;
+        int targetFrameRate = -1;
+    };
+    TimeState& time() { return time_; }
+
+    struct ScreenState {
+        int width = 1280, height = 720;
+        float safeX = 0, safeY = 0, safeW = 1280, safeH = 720;
+    };
+    ScreenState& screen() { return screen_; }
+
+    // Object registry, used by the scene-level free functions.
+    GameObject* CreateObject(std::string name, Transform* parent);
+    GameObject* Instantiate(const Template& original, Vec3 position, Quat rotation,
+                            Transform* parent);
+    void Destroy(GameObject* object, float delay);
+    void Destroy(Component* component, float delay);
+    void MarkPersistent(GameObject* object);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<Component*> Components(bool includeInactive) const;
+
+    // Scenes.
+    void RegisterScene(const std::string& name, int buildIndex, SceneManager::Builder builder);
+    bool HasScene(const std::string& name) const;
+    void LoadScene(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Builds a scene at once, outside any frame: the program's first scene.
+    void LoadSceneNow(const std::string& name);
+    std::string SceneNameOf(int buildIndex) const;
+    const Scene& activeScene() const { return activeScene_; }
+    int sceneCount() const { return static_cast<int>(scenes_.size()); }
+
+    // Lifecycle hooks used by GameObject and Component.
+    void OnComponentAttached(Component* component);
+    void OnActiveChanged(GameObject* object);
+    void OnEnabledChanged(Component* component);
+
+    // Routines and delayed calls.
+    Coroutine StartRoutine(Component* host, Routine routine);
+    void StopRoutine(Component* host, Coroutine routine);
+    void StopRoutines(Component* host);
+    void AddInvoke(Component* host, const std::string& name, float delay, float rate,
+                   bool repeating, std::function<void()> call);
+    void CancelInvokes(Component* host, const std::string* name);
+    bool HasInvoke(const Component* host, const std::string* name) const;
+    size_t waitingRoutineCount() const;
+
+    // Builds and wakes objects: while a build is open, new components wait and all wake at the
+    // end, in creation order, so a scene's objects all exist before any of them wakes.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+
+private:
+    struct RoutineTask;
+    struct InvokeEntry;
+    struct PendingDestroy;
+    struct SceneEntry {
+        int buildIndex;
+        SceneManager::Builder builder;
+    };
+
+    void Frame(double realSeconds);
+    void RunPostedWork();
+    void PhysicsSteps();
+    void StartPhase();
+    void CallUpdates(unsigned flag);
+    void RoutinePhase();
+    void InvokePhase();
+    void EndOfFramePhase();
+    void DestructionPhase();
+    void ScenePhase();
+    void AdvanceSceneLoads();
+    void ActivateScene(const std::string& name);
+
+    void Wake(Component* component);
+    void ActivateComponents(GameObject* object);
+    void DeactivateComponents(GameObject* object);
+    void RefreshActive(GameObject* object, bool parentActive);
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void DestroyAll(bool keepPersistent);
+    void Compact();
+    void Advance(std::unique_ptr<RoutineTask> task);
+    void Resume(std::vector<std::unique_ptr<RoutineTask>>& list,
+                const std::function<bool(const RoutineTask&)>& ready);
+    void EndTask(RoutineTask& task);
+    const std::vector<Component*>& CallList(unsigned flag);
+
+    RuntimeOptions options_;
+    Runtime* previous_;
+    std::unique_ptr<FrontEnd> frontEnd_;
+    TimeState time_;
+    ScreenState screen_;
+    bool quitRequested_ = false;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> callLists_[3];
+    bool callListsDirty_ = true;
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> pendingWake_;
+    int buildDepth_ = 0;
+    bool needsCompact_ = false;
+
+    std::vector<std::unique_ptr<RoutineTask>> frameWaiters_, endOfFrameWaiters_, physicsWaiters_;
+    std::vector<RoutineTask*> running_;
+    uint64_t nextRoutineId_ = 1;
+    std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+    std::vector<PendingDestroy> delayedDestroys_;
+    std::vector<std::function<void(float)>> physicsHooks_;
+
+    std::map<std::string, SceneEntry> scenes_;
+    Scene activeScene_;
+    std::string pendingScene_;
+    struct AsyncLoad {
+        std::string scene;
+        std::shared_ptr<AsyncOperation> operation;
+        double started;
+    };
+    std::vector<AsyncLoad> asyncLoads_;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+// The engine's core in one include.
+#include "engine/core/application.h"
+#include "engine/core/async.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/log.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/math.h"
+#include "engine/core/prefs.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/core/routine.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
