@@ -1,0 +1,70 @@
+#include "platform/net/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <mutex>
+
+#include "platform/text/number_text.h"
+
+namespace platform {
+namespace {
+
+void InitialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::size_t KeepBody(char* data, std::size_t size, std::size_t count, void* body) {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+std::size_t DropBody(char*, std::size_t size, std::size_t count, void*) {
+    return size * count;
+}
+
+}  // namespace
+
+HttpResult HttpGet(const std::string& url, double timeoutSeconds, bool keepBody) {
+    InitialiseCurlOnce();
+    HttpResult result;
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(),
+                                                                   curl_easy_cleanup);
+    if (!curl) {
+        result.error = "could not start an HTTP transfer";
+        return result;
+    }
+    char curlError[CURL_ERROR_SIZE] = {};
+    CURL* handle = curl.get();
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, curlError);
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    // A proxy from the environment is used for the outside world, never for this machine.
+    curl_easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    // Signals cannot time out name lookups on worker threads; libcurl must not use them.
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    if (timeoutSeconds > 0) {
+        const int milliseconds = std::max(1, SaturatingToInt(std::ceil(timeoutSeconds * 1000)));
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(milliseconds));
+    }
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, keepBody ? KeepBody : DropBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &result.body);
+
+    const CURLcode code = curl_easy_perform(handle);
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.status);
+    if (code != CURLE_OK) {
+        result.error = curlError[0] != '\0' ? curlError : curl_easy_strerror(code);
+    } else if (result.status >= 400) {
+        result.error = "HTTP status " + std::to_string(result.status);
+    } else {
+        result.ok = true;
+    }
+    return result;
+}
+
+}  // namespace platform
