@@ -107,6 +107,11 @@ private:
 struct Template {
     std::string name;
     std::function<void(GameObject&)> build;
+    // Unique during a run, counted with the objects' ids; a copy keeps it, as it is the same
+    // prefab. Pools key their copies by it.
+    int instanceId = detail::NextInstanceId();
+
+    int GetInstanceID() const { return instanceId; }
 };
 
 // Scene-level operations on the current runtime.

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+namespace detail {
+// The next id of the one count shared by objects and templates.
+int NextInstanceId();
+}  // namespace detail
+
 // Base of everything that lives in a scene: game objects and their components.
 class Object {
 public:

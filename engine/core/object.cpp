@@ -6,7 +6,11 @@ namespace {
 int nextInstanceId = 0;
 }
 
-Object::Object() : alive_(std::make_shared<bool>(true)), id_(++nextInstanceId) {}
+int detail::NextInstanceId() {
+    return ++nextInstanceId;
+}
+
+Object::Object() : alive_(std::make_shared<bool>(true)), id_(detail::NextInstanceId()) {}
 
 Object::~Object() {
     *alive_ = false;
