@@ -37,6 +37,13 @@ struct Runtime::RoutineTask {
     bool ended = false;
 };
 
+namespace {
+bool EndsLater(const std::unique_ptr<Runtime::RoutineTask>& a,
+               const std::unique_ptr<Runtime::RoutineTask>& b) {
+    return a->wait.until > b->wait.until;
+}
+}  // namespace
+
 struct Runtime::InvokeEntry {
     Component* host;
     std::string name;
@@ -75,7 +82,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), previou
 Runtime::~Runtime() {
     DestroyAll(false);
     Compact();
-    for (auto* list : {&frameWaiters_, &endOfFrameWaiters_, &physicsWaiters_})
+    for (auto* list : WaitLists())
         for (auto& task : *list)
             if (task) EndTask(*task);
     detail::PrefsStore::Flush();
@@ -222,10 +229,14 @@ const std::vector<Component*>& Runtime::CallList(unsigned flag) {
 
 void Runtime::CallUpdates(unsigned flag) {
     const auto& list = CallList(flag);
-    // Components enabled during the loop join next frame; disabled or destroyed ones are skipped.
+    // The list matches the objects' states until something changes during the loop; from then
+    // on each component is checked, so disabled or destroyed ones are skipped. Components
+    // enabled during the loop join next frame.
     for (size_t i = 0, n = list.size(); i < n; ++i) {
         Component* c = list[i];
-        if (!c->enabled_ || !c->owner_->activeInHierarchy_ || c->destroyQueued_) continue;
+        if (callListsDirty_ &&
+            (!c->enabled_ || !c->owner_->activeInHierarchy_ || c->destroyQueued_))
+            continue;
         if (flag == Component::kUpdate)
             c->Update();
         else if (flag == Component::kFixedUpdate)
@@ -235,21 +246,39 @@ void Runtime::CallUpdates(unsigned flag) {
     }
 }
 
+namespace {
+bool EndsLater(const std::unique_ptr<Runtime::RoutineTask>& a,
+               const std::unique_ptr<Runtime::RoutineTask>& b);
+}
+
 void Runtime::RoutinePhase() {
+    ResumeDue(scaledTimers_, time_.time);
+    ResumeDue(realTimers_, time_.realtime);
     const int frame = time_.frameCount;
-    Resume(frameWaiters_, [this, frame](const RoutineTask& t) {
+    Resume(frameWaiters_, [frame](const RoutineTask& t) {
         if (t.frame >= frame) return false;
-        switch (t.wait.kind) {
-            case detail::WaitKind::Seconds:
-                return time_.time >= t.wait.until;
-            case detail::WaitKind::RealSeconds:
-                return time_.realtime >= t.wait.until;
-            case detail::WaitKind::Until:
-                return t.wait.condition();
-            default:
-                return true;
-        }
+        return t.wait.kind != detail::WaitKind::Until || t.wait.condition();
     });
+}
+
+void Runtime::ResumeDue(TaskList& heap, double now) {
+    TaskList due;
+    while (!heap.empty() && heap.front()->wait.until <= now + 1e-9) {
+        std::pop_heap(heap.begin(), heap.end(), EndsLater);
+        due.push_back(std::move(heap.back()));
+        heap.pop_back();
+    }
+    for (auto& task : due) {
+        if (task->stopped || task->ended) {
+            EndTask(*task);
+        } else if (task->frame >= time_.frameCount) {
+            // Waits end in a later frame than the one that started them.
+            heap.push_back(std::move(task));
+            std::push_heap(heap.begin(), heap.end(), EndsLater);
+        } else {
+            Advance(std::move(task));
+        }
+    }
 }
 
 void Runtime::InvokePhase() {
@@ -392,6 +421,7 @@ void Runtime::Destroy(GameObject* object, float delay) {
     }
     object->destroyQueued_ = true;
     for (auto& c : object->components_) c->destroyQueued_ = true;
+    destroyQueue_.push_back(object);
     callListsDirty_ = true;
 }
 
@@ -406,6 +436,7 @@ void Runtime::Destroy(Component* component, float delay) {
         return;
     }
     component->destroyQueued_ = true;
+    componentDestroyQueue_.push_back(component);
     callListsDirty_ = true;
 }
 
@@ -427,24 +458,16 @@ void Runtime::DestructionPhase() {
     }
     std::erase_if(delayedDestroys_, [](const PendingDestroy& p) { return p.due < 0; });
 
-    bool any = false;
-    for (size_t i = 0; i < objects_.size(); ++i) {
-        GameObject* object = objects_[i].get();
-        if (!object->IsAlive()) continue;
-        if (object->destroyQueued_) {
-            DestroyNow(object);
-            any = true;
-            continue;
-        }
-        for (size_t k = 0; k < object->components_.size(); ++k) {
-            Component* c = object->components_[k].get();
-            if (c->destroyQueued_ && c->IsAlive()) {
-                DestroyComponentNow(c);
-                any = true;
-            }
-        }
+    // Destruction may queue more (OnDestroy destroying others); take rounds until none is left.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto objects = std::exchange(destroyQueue_, {});
+        auto components = std::exchange(componentDestroyQueue_, {});
+        for (auto& object : objects)
+            if (GameObject* o = object.get()) DestroyNow(o);
+        for (auto& component : components)
+            if (Component* c = component.get()) DestroyComponentNow(c);
     }
-    if (any) Compact();
+    Compact();
 }
 
 void Runtime::DestroyNow(GameObject* object) {
@@ -561,6 +584,14 @@ void Runtime::Advance(std::unique_ptr<RoutineTask> task) {
             case detail::WaitKind::PhysicsStep:
                 physicsWaiters_.push_back(std::move(task));
                 break;
+            case detail::WaitKind::Seconds:
+            case detail::WaitKind::RealSeconds: {
+                auto& heap =
+                    task->wait.kind == detail::WaitKind::Seconds ? scaledTimers_ : realTimers_;
+                heap.push_back(std::move(task));
+                std::push_heap(heap.begin(), heap.end(), EndsLater);
+                break;
+            }
             default:
                 frameWaiters_.push_back(std::move(task));
                 break;
@@ -606,7 +637,7 @@ void Runtime::StopRoutine(Component* host, Coroutine routine) {
             t->stopped = true;
             return;
         }
-    for (auto* list : {&frameWaiters_, &endOfFrameWaiters_, &physicsWaiters_})
+    for (auto* list : WaitLists())
         for (auto& task : *list)
             if (task && task->id == routine.id && task->host == host && !task->ended) {
                 task->stopped = true;
@@ -620,7 +651,7 @@ void Runtime::StopRoutines(Component* host) {
     // stack from under them.
     for (RoutineTask* t : running_)
         if (t->host == host) t->stopped = true;
-    for (auto* list : {&frameWaiters_, &endOfFrameWaiters_, &physicsWaiters_})
+    for (auto* list : WaitLists())
         for (auto& task : *list)
             if (task && task->host == host && !task->ended) {
                 task->stopped = true;
@@ -628,9 +659,9 @@ void Runtime::StopRoutines(Component* host) {
             }
 }
 
-size_t Runtime::waitingRoutineCount() const {
+size_t Runtime::waitingRoutineCount() {
     size_t n = 0;
-    for (auto* list : {&frameWaiters_, &endOfFrameWaiters_, &physicsWaiters_})
+    for (auto* list : WaitLists())
         for (auto& task : *list)
             if (task && !task->ended) ++n;
     return n;

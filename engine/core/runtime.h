@@ -126,7 +126,7 @@ public:
                    bool repeating, std::function<void()> call);
     void CancelInvokes(Component* host, const std::string* name);
     bool HasInvoke(const Component* host, const std::string* name) const;
-    size_t waitingRoutineCount() const;
+    size_t waitingRoutineCount();
 
     // Builds and wakes objects: while a build is open, new components wait and all wake at the
     // end, in creation order, so a scene's objects all exist before any of them wakes.
@@ -134,7 +134,10 @@ public:
     void EndBuild();
 
 private:
+public:
     struct RoutineTask;
+
+private:
     struct InvokeEntry;
     struct PendingDestroy;
     struct SceneEntry {
@@ -185,7 +188,17 @@ private:
     int buildDepth_ = 0;
     bool needsCompact_ = false;
 
-    std::vector<std::unique_ptr<RoutineTask>> frameWaiters_, endOfFrameWaiters_, physicsWaiters_;
+    using TaskList = std::vector<std::unique_ptr<RoutineTask>>;
+    // Routines waiting scaled or real seconds sit in heaps ordered by their end, so a frame only
+    // touches the ones that are due.
+    TaskList frameWaiters_, endOfFrameWaiters_, physicsWaiters_, scaledTimers_, realTimers_;
+    std::vector<TaskList*> WaitLists() {
+        return {&frameWaiters_, &endOfFrameWaiters_, &physicsWaiters_, &scaledTimers_,
+                &realTimers_};
+    }
+    void ResumeDue(TaskList& heap, double now);
+    std::vector<Handle<GameObject>> destroyQueue_;
+    std::vector<Handle<Component>> componentDestroyQueue_;
     std::vector<RoutineTask*> running_;
     uint64_t nextRoutineId_ = 1;
     std::vector<std::unique_ptr<InvokeEntry>> invokes_;

@@ -1,0 +1,47 @@
+#include "core/shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using lastwall::ParseCommandLine;
+
+TEST(CommandLine, ReadsEveryOption) {
+    auto parsed = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d",
+                                    "--seed", "9", "--fixed-dt", "0.02", "--log-level", "warning",
+                                    "--screenshot", "shot.png"});
+    ASSERT_EQ(parsed.error, "");
+    const auto& o = parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.seed, 9u);
+    EXPECT_TRUE(o.seedGiven);
+    EXPECT_DOUBLE_EQ(o.fixedDt, 0.02);
+    EXPECT_EQ(o.logLevel, engine::LogLevel::Warning);
+    EXPECT_EQ(o.screenshot, "shot.png");
+}
+
+TEST(CommandLine, RejectsBadValuesWithAClearReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"--frames"}, "--frames needs a value"},
+             {{"--frames", "ten"}, "--frames takes a whole number >= 0"},
+             {{"--fixed-dt", "0"}, "--fixed-dt takes seconds between 0 and 1"},
+             {{"--log-level", "loud"}, "--log-level takes debug, warning or error"},
+             {{"--fly"}, "unknown argument: --fly"},
+         })
+        EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
+}
+
+TEST(CommandLine, TheDataFolderComesFromTheEnvironmentUnlessGiven) {
+    setenv("LASTWALL_DATA_DIR", "/tmp/from-env", 1);
+    EXPECT_EQ(ParseCommandLine({}).options.dataDir, "/tmp/from-env");
+    EXPECT_EQ(ParseCommandLine({"--data-dir", "/x"}).options.dataDir, "/x");
+    unsetenv("LASTWALL_DATA_DIR");
+    setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+    EXPECT_EQ(ParseCommandLine({}).options.dataDir, "/tmp/xdg/lastwall");
+}
