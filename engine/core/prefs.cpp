@@ -42,7 +42,8 @@ bool Parse(const std::string& text, std::map<std::string, Value>& out) {
     if (json.is_discarded() || !json.is_object()) return false;
     for (auto& [key, entry] : json.items()) {
         if (!entry.is_object() || entry.size() != 1) return false;
-        auto& [type, value] = *entry.items().begin();
+        const std::string& type = entry.begin().key();
+        const nlohmann::json& value = entry.begin().value();
         if (type == "int" && value.is_number_integer())
             out[key] = value.get<int>();
         else if (type == "float" && value.is_number())
