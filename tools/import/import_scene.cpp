@@ -1,0 +1,52 @@
+#include "tools/import/import_scene.h"
+
+#include "core/tables/io_json_stores.h"
+#include "core/tables/save_level_2_cvs.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "tools/import/calc_progression_editor.h"
+#include "tools/import/read_cvs.h"
+#include "tools/import/read_cvs_boosters.h"
+#include "tools/import/read_cvs_defenders.h"
+#include "tools/import/read_cvs_locale.h"
+#include "tools/import/read_cvs_units.h"
+#include "tools/import/read_cvs_weapon.h"
+
+namespace lastwall::importer {
+namespace {
+
+template <class Importer>
+void AddImporter(const char* name, const std::filesystem::path& tablesFolder) {
+    engine::CreateObject(name)->AddComponent<Importer>()->tablesFolder = tablesFolder;
+}
+
+}  // namespace
+
+void RegisterImportScene(const std::filesystem::path& tablesFolder) {
+    engine::SceneManager::Register(kImportSceneName, 0, [tablesFolder](engine::Scene&) {
+        engine::GameObject* stores = engine::CreateObject("DataTableStores");
+        stores->AddComponent<IOJsonWeapon>();
+        stores->AddComponent<IOJsonBooster>();
+        stores->AddComponent<IOJsonDefender>();
+        stores->AddComponent<IOJsonUnit>();
+        stores->AddComponent<IOJsonLocale>();
+        stores->AddComponent<SaveLevel2CVS>();
+        engine::CreateObject("CalcProgressionEditor")->AddComponent<CalcProgressionEditor>();
+        AddImporter<ReadCVS>("LevelImport", tablesFolder);
+        AddImporter<ReadCVSWeapon>("WeaponImport", tablesFolder);
+        AddImporter<ReadCVSBoosters>("BoosterImport", tablesFolder);
+        AddImporter<ReadCVSDefenders>("DefenderImport", tablesFolder);
+        AddImporter<ReadCVSUnits>("UnitImport", tablesFolder);
+        AddImporter<ReadCVSLocale>("LocaleImport", tablesFolder);
+    });
+}
+
+bool EveryImportSucceeded() {
+    bool succeeded = true;
+    for (ImportTool* importer : engine::FindObjectsOfType<ImportTool>()) {
+        succeeded = succeeded && importer->importSucceeded();
+    }
+    return succeeded;
+}
+
+}  // namespace lastwall::importer
