@@ -17,3 +17,24 @@ add_custom_command(
     VERBATIM)
 add_custom_target(design_tables DEPENDS "${LASTWALL_TABLES_STAMP}")
 add_dependencies(resources design_tables)
+
+# Generated placeholder art and sound (tools/assets/, see content/art/README.md and
+# content/sounds/README.md): icons and sprites land in Icons/ and Sprites/, clips in Sounds/. Each
+# generator runs again only when its own scripts change; a stamp file records the last run.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(LASTWALL_ASSET_STAMPS)
+foreach(kind IN ITEMS art sounds)
+    set(generator "${CMAKE_SOURCE_DIR}/tools/assets/make_${kind}.py")
+    file(GLOB scripts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/assets/${kind}/*.py")
+    set(stamp "${CMAKE_BINARY_DIR}/generated_${kind}.stamp")
+    add_custom_command(
+        OUTPUT "${stamp}"
+        COMMAND "${Python3_EXECUTABLE}" "${generator}" "${LASTWALL_RESOURCE_DIR}"
+        COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+        DEPENDS "${generator}" ${scripts}
+        COMMENT "Generating placeholder ${kind} into ${LASTWALL_RESOURCE_DIR}"
+        VERBATIM)
+    list(APPEND LASTWALL_ASSET_STAMPS "${stamp}")
+endforeach()
+add_custom_target(generated_assets DEPENDS ${LASTWALL_ASSET_STAMPS})
+add_dependencies(resources generated_assets)

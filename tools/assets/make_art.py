@@ -1,0 +1,106 @@
+"""Writes the generated icons and sprites as PNG files: make_art.py OUT_DIR
+
+Files land in OUT_DIR/Icons/<Kind>/ and OUT_DIR/Sprites/; stale PNGs there are removed so the
+folders hold exactly the catalogue below (listed in content/art/README.md).
+"""
+import functools
+import os
+import sys
+from concurrent.futures import ProcessPoolExecutor
+
+from art import boosters, characters, currency, defenders, effects, png, rooms, scenes, ui, weapons
+from art.raster import Canvas
+
+ICON = (256, 256)
+
+
+@functools.lru_cache(maxsize=None)
+def catalogue():
+    """Relative path -> ((width, height), draw function)."""
+    items = {}
+    icon_lists = (
+        ("Weapons", "weapon", weapons.WEAPONS),
+        ("Boosters", "booster", boosters.BOOSTERS),
+        ("Defenders", "defender", defenders.DEFENDERS),
+        ("Currency", "currency", currency.CURRENCIES),
+        ("RoomTraps", "trap", rooms.TRAPS),
+        ("RoomAddHealth", "addHealth", rooms.ADD_HEALTH),
+        ("RoomMultiplyHealth", "multiply", rooms.MULTIPLY),
+        ("RoomKeys", "key", rooms.KEYS),
+        ("RoomDoors", "door", rooms.DOORS),
+        ("RoomChests", "chest", rooms.CHESTS),
+    )
+    for folder, stem, draws in icon_lists:
+        for i, draw in enumerate(draws):
+            items[f"Icons/{folder}/{stem}{i}.png"] = (ICON, draw)
+    sprites = {name: ((320, 112), draw) for name, draw in ui.BUTTONS.items()}
+    sprites.update({name: ((128, 128), draw) for name, draw in ui.SYMBOLS.items()})
+    sprites.update({name: ((496, 40), draw) for name, draw in ui.BARS.items()})
+    sprites.update({
+        "button_round": ((128, 128), ui.round_button),
+        "star_full": ((128, 128), ui.star_full),
+        "star_empty": ((128, 128), ui.star_empty),
+        "progress_frame": ((512, 56), ui.progress_frame),
+        "panel_frame": ((512, 512), ui.panel_frame),
+        "slot_frame": ((192, 192), ui.slot_frame),
+    })
+    screen = (scenes.W, scenes.H)
+    sprites.update({
+        "splash_background": (screen, scenes.splash_background),
+        "logo": ((1024, 320), scenes.logo),
+        "home_background": (screen, scenes.home_background),
+        "room_background": (screen, scenes.room_background),
+        "room_cell": ((256, 256), scenes.room_cell),
+    })
+    for i in range(len(scenes.THEMES)):
+        sprites[f"battle_sky{i}"] = (screen, scenes.battle_sky(i))
+        sprites[f"battle_ground{i}"] = ((scenes.W, 256), scenes.battle_ground(i))
+    for i in range(3):
+        sprites[f"fortress_wall{i}"] = ((320, 512), scenes.fortress_wall(i))
+    sprites.update({
+        "muzzle_flash": ((128, 128), effects.muzzle_flash),
+        "bullet_tracer": ((128, 16), effects.bullet_tracer),
+        "explosion": ((256, 256), effects.explosion),
+        "blood_splat": ((128, 128), effects.blood_splat),
+    })
+    sprites["hero"] = ((192, 256), characters.hero)
+    for i, draw in enumerate(characters.ZOMBIES):
+        sprites[f"zombie{i}"] = ((192, 256), draw)
+    for name, spec in sprites.items():
+        items[f"Sprites/{name}.png"] = spec
+    return items
+
+
+def _render(job):
+    out_dir, rel = job  # draw functions may be closures, so workers look them up by path
+    size, draw = catalogue()[rel]
+    canvas = Canvas(*size)
+    draw(canvas)
+    png.write_rgba(os.path.join(out_dir, rel), size[0], size[1], canvas.rgba())
+    return rel
+
+
+def _remove_stale(out_dir, wanted):
+    for top in ("Icons", "Sprites"):
+        for folder, _, files in os.walk(os.path.join(out_dir, top)):
+            for name in files:
+                path = os.path.join(folder, name)
+                if os.path.relpath(path, out_dir).replace(os.sep, "/") not in wanted:
+                    os.remove(path)
+
+
+def main(argv):
+    if len(argv) != 2:
+        sys.exit("usage: make_art.py OUT_DIR")
+    out_dir = argv[1]
+    items = catalogue()
+    for rel in items:
+        os.makedirs(os.path.dirname(os.path.join(out_dir, rel)), exist_ok=True)
+    _remove_stale(out_dir, items)
+    with ProcessPoolExecutor() as pool:
+        done = list(pool.map(_render, [(out_dir, rel) for rel in items]))
+    print(f"make_art: wrote {len(done)} images to {out_dir}")
+
+
+if __name__ == "__main__":
+    main(sys.argv)
