@@ -66,8 +66,8 @@ def catalogue():
     sprites["hero"] = ((192, 256), characters.hero)
     for i, draw in enumerate(characters.ZOMBIES):
         sprites[f"zombie{i}"] = ((192, 256), draw)
-    for name, spec in sprites.items():
-        items[f"Sprites/{name}.png"] = spec
+    for name, entry in sprites.items():
+        items[f"Sprites/{name}.png"] = entry
     return items
 
 
