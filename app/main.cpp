@@ -7,6 +7,8 @@
 #include "content/scenes/scene_registry.h"
 #include "core/shell/command_line.h"
 #include "engine/engine.h"
+#include "engine/sdl/headless_front_end.h"
+#include "engine/sdl/window_front_end.h"
 
 int main(int argc, char** argv) {
     using namespace lastwall;
@@ -45,6 +47,23 @@ int main(int argc, char** argv) {
     engine::Runtime runtime(options);
     engine::Log::Debug("lastwall ", engine::Application::version(), " data folder ",
                        launch.dataDir);
+
+    if (launch.headless) {
+        auto front = std::make_unique<engine::HeadlessFrontEnd>();
+        if (!launch.screenshot.empty()) front->SetScreenshot(launch.screenshot, launch.frames);
+        runtime.SetFrontEnd(std::move(front));
+    } else {
+        engine::WindowOptions window;
+        window.screenshotFile = launch.screenshot;
+        window.screenshotFrame = launch.frames;
+        auto front = engine::WindowFrontEnd::Create(window);
+        if (!front) {
+            std::cerr << "lastwall: cannot open the game window (see the log above); "
+                         "run it with --headless to play without one\n";
+            return 1;
+        }
+        runtime.SetFrontEnd(std::move(front));
+    }
 
     content::RegisterScenes();
     runtime.LoadSceneNow(runtime.SceneNameOf(0));

@@ -1,0 +1,119 @@
+#include "engine/input/input_timeline.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+
+namespace engine {
+
+InputTimeline& InputTimeline::Add(int frame, Kind kind, KeyCode key, Vec2 position, int index,
+                                  std::string text) {
+    Event event;
+    event.frame = frame;
+    event.kind = kind;
+    event.key = key;
+    event.position = position;
+    event.index = index;
+    event.text = std::move(text);
+    auto at = std::upper_bound(events_.begin(), events_.end(), event.frame,
+                               [](int frame, const Event& e) { return frame < e.frame; });
+    events_.insert(at, std::move(event));
+    return *this;
+}
+
+InputTimeline& InputTimeline::KeyDown(int frame, KeyCode key) {
+    return Add(frame, Kind::KeyDown, key, {}, 0);
+}
+InputTimeline& InputTimeline::KeyUp(int frame, KeyCode key) {
+    return Add(frame, Kind::KeyUp, key, {}, 0);
+}
+InputTimeline& InputTimeline::KeyPress(int frame, KeyCode key) {
+    return KeyDown(frame, key).KeyUp(frame + 1, key);
+}
+
+InputTimeline& InputTimeline::MouseMove(int frame, Vec2 position) {
+    return Add(frame, Kind::MouseMove, KeyCode::None, position, 0);
+}
+InputTimeline& InputTimeline::MouseDown(int frame, Vec2 position, int button) {
+    return Add(frame, Kind::MouseDown, KeyCode::None, position, button);
+}
+InputTimeline& InputTimeline::MouseUp(int frame, Vec2 position, int button) {
+    return Add(frame, Kind::MouseUp, KeyCode::None, position, button);
+}
+InputTimeline& InputTimeline::Click(int frame, Vec2 position, int button) {
+    return MouseDown(frame, position, button).MouseUp(frame + 1, position, button);
+}
+
+InputTimeline& InputTimeline::TouchDown(int frame, Vec2 position, int finger) {
+    return Add(frame, Kind::TouchDown, KeyCode::None, position, finger);
+}
+InputTimeline& InputTimeline::TouchMove(int frame, Vec2 position, int finger) {
+    return Add(frame, Kind::TouchMove, KeyCode::None, position, finger);
+}
+InputTimeline& InputTimeline::TouchUp(int frame, Vec2 position, int finger) {
+    return Add(frame, Kind::TouchUp, KeyCode::None, position, finger);
+}
+InputTimeline& InputTimeline::Tap(int frame, Vec2 position, int finger) {
+    return TouchDown(frame, position, finger).TouchUp(frame + 1, position, finger);
+}
+InputTimeline& InputTimeline::Drag(int frame, Vec2 from, Vec2 to, int frames, int finger) {
+    frames = std::max(frames, 1);
+    TouchDown(frame, from, finger);
+    for (int i = 1; i < frames; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(frames);
+        TouchMove(frame + i, from + (to - from) * t, finger);
+    }
+    return TouchUp(frame + frames, to, finger);
+}
+InputTimeline& InputTimeline::Hold(int frame, Vec2 position, int frames, int finger) {
+    return TouchDown(frame, position, finger)
+        .TouchUp(frame + std::max(frames, 1), position, finger);
+}
+
+InputTimeline& InputTimeline::Type(int frame, std::string utf8) {
+    return Add(frame, Kind::Text, KeyCode::None, {}, 0, std::move(utf8));
+}
+
+void InputTimeline::Feed(int frame) const {
+    auto it = std::lower_bound(events_.begin(), events_.end(), frame,
+                               [](const Event& e, int f) { return e.frame < f; });
+    for (; it != events_.end() && it->frame == frame; ++it) {
+        switch (it->kind) {
+            case Kind::KeyDown:
+                InputFeed::KeyDown(it->key);
+                break;
+            case Kind::KeyUp:
+                InputFeed::KeyUp(it->key);
+                break;
+            case Kind::MouseMove:
+                InputFeed::MouseMove(it->position);
+                break;
+            case Kind::MouseDown:
+                InputFeed::MouseMove(it->position);
+                InputFeed::MouseButton(it->index, true);
+                break;
+            case Kind::MouseUp:
+                InputFeed::MouseMove(it->position);
+                InputFeed::MouseButton(it->index, false);
+                break;
+            case Kind::TouchDown:
+                InputFeed::TouchDown(it->index, it->position);
+                break;
+            case Kind::TouchMove:
+                InputFeed::TouchMove(it->index, it->position);
+                break;
+            case Kind::TouchUp:
+                InputFeed::TouchUp(it->index, it->position);
+                break;
+            case Kind::Text:
+                InputFeed::Text(it->text);
+                break;
+        }
+    }
+}
+
+int InputTimeline::lastFrame() const {
+    return events_.empty() ? -1 : events_.back().frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/input/key_code.h"
+
+namespace engine {
+
+// Scripted input for tests and headless runs: what the player does, frame by frame. Frames are
+// the runtime's frame numbers; Feed(frame) hands that frame's events to InputFeed during the
+// input phase. Positions are screen pixels, origin bottom left.
+class InputTimeline {
+public:
+    InputTimeline& KeyDown(int frame, KeyCode key);
+    InputTimeline& KeyUp(int frame, KeyCode key);
+    // Down on `frame`, up on the next frame.
+    InputTimeline& KeyPress(int frame, KeyCode key);
+
+    InputTimeline& MouseMove(int frame, Vec2 position);
+    InputTimeline& MouseDown(int frame, Vec2 position, int button = 0);
+    InputTimeline& MouseUp(int frame, Vec2 position, int button = 0);
+    // Down on `frame`, up on the next frame, at the same place.
+    InputTimeline& Click(int frame, Vec2 position, int button = 0);
+
+    InputTimeline& TouchDown(int frame, Vec2 position, int finger = 0);
+    InputTimeline& TouchMove(int frame, Vec2 position, int finger = 0);
+    InputTimeline& TouchUp(int frame, Vec2 position, int finger = 0);
+    // Down on `frame`, up on the next frame.
+    InputTimeline& Tap(int frame, Vec2 position, int finger = 0);
+    // Down at `from` on `frame`, one step a frame along the line, up at `to` after `frames`.
+    InputTimeline& Drag(int frame, Vec2 from, Vec2 to, int frames, int finger = 0);
+    // Down on `frame`, held still, up after `frames` frames.
+    InputTimeline& Hold(int frame, Vec2 position, int frames, int finger = 0);
+
+    InputTimeline& Type(int frame, std::string utf8);
+
+    void Feed(int frame) const;
+    // The last frame that has an event (-1 when empty).
+    int lastFrame() const;
+    bool empty() const { return events_.empty(); }
+
+private:
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        Text
+    };
+    struct Event {
+        int frame = 0;
+        Kind kind = Kind::KeyDown;
+        KeyCode key = KeyCode::None;
+        Vec2 position;
+        int index = 0;  // mouse button or finger
+        std::string text;
+    };
+    InputTimeline& Add(int frame, Kind kind, KeyCode key, Vec2 position, int index,
+                       std::string text = {});
+
+    std::vector<Event> events_;  // kept in frame order, stable within a frame
+};
+
+}  // namespace engine

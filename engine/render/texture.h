@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Pixels of an image in memory, 8-bit RGBA, rows from the top. Front ends upload it to the
+// graphics device on first use; the pixels stay for hit tests and stencil masks.
+class Texture {
+public:
+    Texture(int width, int height, std::vector<uint32_t> pixels, std::string name);
+
+    // A PNG file (or any format SDL2_image reads); none with an error line when unreadable.
+    static std::shared_ptr<Texture> Load(const std::string& file);
+    // One colour, for tests and generated art.
+    static std::shared_ptr<Texture> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b,
+                                          uint8_t a, std::string name = "solid");
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    // Each pixel as R | G << 8 | B << 16 | A << 24.
+    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    uint8_t AlphaAt(int x, int y) const {
+        return static_cast<uint8_t>(pixels_[static_cast<size_t>(y) * width_ + x] >> 24);
+    }
+    // Unique for the run; front ends key their device copies by it.
+    uint64_t id() const { return id_; }
+
+private:
+    int width_, height_;
+    std::vector<uint32_t> pixels_;
+    std::string name_;
+    uint64_t id_;
+};
+
+inline uint32_t PackRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    return r | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(b) << 16) |
+           (static_cast<uint32_t>(a) << 24);
+}
+
+}  // namespace engine

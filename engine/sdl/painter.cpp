@@ -1,0 +1,293 @@
+#include "engine/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kKeepFrames = 600;
+
+SDL_Color ToSdl(Color c) {
+    auto byte = [](float v) {
+        return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+SDL_BlendMode ToSdl(BlendMode mode) {
+    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+bool Compare(int comp, int ref, int value) {
+    switch (comp) {
+        case 1:
+            return false;
+        case 2:
+            return ref < value;
+        case 3:
+            return ref == value;
+        case 4:
+            return ref <= value;
+        case 5:
+            return ref > value;
+        case 6:
+            return ref != value;
+        case 7:
+            return ref >= value;
+        default:
+            return true;
+    }
+}
+
+uint8_t Operate(int op, uint8_t value, int ref, int writeMask) {
+    int result = value;
+    switch (op) {
+        case 1:
+            result = 0;
+            break;
+        case 2:
+            result = ref;
+            break;
+        case 3:
+            result = std::min(255, value + 1);
+            break;
+        case 4:
+            result = std::max(0, value - 1);
+            break;
+        case 5:
+            result = ~value & 255;
+            break;
+        case 6:
+            result = (value + 1) & 255;
+            break;
+        case 7:
+            result = (value + 255) & 255;
+            break;
+        default:
+            return value;
+    }
+    return static_cast<uint8_t>((value & ~writeMask) | (result & writeMask));
+}
+
+// Barycentric weights of p in triangle abc; false when p lies outside.
+bool Weights(Vec2 p, Vec2 a, Vec2 b, Vec2 c, float& wa, float& wb, float& wc) {
+    float d = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
+    if (std::abs(d) < 1e-9f) return false;
+    wa = ((b.y - c.y) * (p.x - c.x) + (c.x - b.x) * (p.y - c.y)) / d;
+    wb = ((c.y - a.y) * (p.x - c.x) + (a.x - c.x) * (p.y - c.y)) / d;
+    wc = 1 - wa - wb;
+    const float e = -1e-5f;
+    return wa >= e && wb >= e && wc >= e;
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer),
+      width_(width),
+      height_(height),
+      text_(renderer),
+      stencil_(static_cast<size_t>(width) * height, 0) {}
+
+Painter::~Painter() {
+    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    if (scratch_) SDL_DestroyTexture(scratch_);
+}
+
+SDL_Texture* Painter::DeviceTexture(const Texture& texture) {
+    if (auto it = textures_.find(texture.id()); it != textures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    SDL_Texture* device =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                          texture.width(), texture.height());
+    if (!device) {
+        Log::Error("Painter: cannot make a texture for ", texture.name(), ": ", SDL_GetError());
+        textures_[texture.id()] = {nullptr, frame_};
+        return nullptr;
+    }
+    SDL_UpdateTexture(device, nullptr, texture.pixels().data(), texture.width() * 4);
+    SDL_SetTextureScaleMode(device, SDL_ScaleModeLinear);
+    textures_[texture.id()] = {device, frame_};
+    return device;
+}
+
+void Painter::SetClip(const ClipRect& clip) {
+    if (clipSet_ && clip == clip_) return;
+    clip_ = clip;
+    clipSet_ = true;
+    if (clip.on()) {
+        SDL_Rect r{clip.x, clip.y, clip.w, clip.h};
+        SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+void Painter::Paint(const DrawList& list) {
+    clipSet_ = false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    std::fill(stencil_.begin(), stencil_.end(), 0);
+    for (const DrawItem& item : list.items()) {
+        if (item.clip.empty()) continue;
+        switch (item.kind) {
+            case DrawItem::Kind::ClearStencil:
+                std::fill(stencil_.begin(), stencil_.end(), 0);
+                break;
+            case DrawItem::Kind::Quads:
+                if (item.stencil.active())
+                    DrawStenciled(list, item);
+                else
+                    DrawQuads(list, item);
+                break;
+            case DrawItem::Kind::Text:
+                DrawText(list, item);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Painter::DrawQuads(const DrawList& list, const DrawItem& item) {
+    SDL_Texture* texture = item.texture ? DeviceTexture(*item.texture) : nullptr;
+    if (item.texture && !texture) return;
+    SetClip(item.clip);
+    vertices_.clear();
+    indices_.clear();
+    const auto& source = list.vertices();
+    for (int q = 0; q < item.vertexCount / 4; ++q) {
+        int base = static_cast<int>(vertices_.size());
+        for (int i = 0; i < 4; ++i) {
+            const DrawVertex& v = source[item.firstVertex + q * 4 + i];
+            vertices_.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    }
+    if (texture)
+        SDL_SetTextureBlendMode(texture, ToSdl(item.blend));
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(item.blend));
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void Painter::DrawText(const DrawList& list, const DrawItem& item) {
+    const TextRun& run = list.texts()[item.textIndex];
+    Vec2 origin = run.corners[0];
+    Vec2 right = run.corners[1] - run.corners[0], down = run.corners[3] - run.corners[0];
+    float boxWidth = right.Length(), boxHeight = down.Length();
+    if (boxWidth <= 0 || boxHeight <= 0) return;
+    int wrap = run.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0;
+    const TextCache::Entry* entry = text_.Get(run.text, run.pixelSize, wrap, run.alignment);
+    if (!entry) return;
+    Vec2 ux = right / boxWidth, uy = down / boxHeight;
+    int column = static_cast<int>(run.alignment) % 3, row = static_cast<int>(run.alignment) / 3;
+    float x = (boxWidth - entry->width) * 0.5f * column;
+    float y = (boxHeight - entry->height) * 0.5f * row;
+    auto at = [&](float px, float py) { return origin + ux * px + uy * py; };
+    Vec2 p[4] = {at(x, y), at(x + entry->width, y), at(x + entry->width, y + entry->height),
+                 at(x, y + entry->height)};
+    SDL_Color color = ToSdl(run.color);
+    SDL_Vertex v[4] = {{{p[0].x, p[0].y}, color, {0, 0}},
+                       {{p[1].x, p[1].y}, color, {1, 0}},
+                       {{p[2].x, p[2].y}, color, {1, 1}},
+                       {{p[3].x, p[3].y}, color, {0, 1}}};
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    SetClip(item.clip);
+    SDL_RenderGeometry(renderer_, entry->texture, v, 4, idx, 6);
+}
+
+void Painter::DrawStenciled(const DrawList& list, const DrawItem& item) {
+    const StencilState& s = item.stencil;
+    const DrawVertex* q = &list.vertices()[item.firstVertex];
+    float minX = q[0].position.x, maxX = minX, minY = q[0].position.y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, q[i].position.x), maxX = std::max(maxX, q[i].position.x);
+        minY = std::min(minY, q[i].position.y), maxY = std::max(maxY, q[i].position.y);
+    }
+    int x0 = std::max(0, static_cast<int>(std::floor(minX)));
+    int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    int x1 = std::min(width_, static_cast<int>(std::ceil(maxX)));
+    int y1 = std::min(height_, static_cast<int>(std::ceil(maxY)));
+    if (item.clip.on()) {
+        x0 = std::max(x0, item.clip.x), y0 = std::max(y0, item.clip.y);
+        x1 = std::min(x1, item.clip.x + item.clip.w), y1 = std::min(y1, item.clip.y + item.clip.h);
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    int w = x1 - x0, h = y1 - y0;
+    bool drawColor = s.colorMask != 0;
+    if (drawColor) scratchPixels_.assign(static_cast<size_t>(w) * h, 0);
+    const Texture* texture = item.texture;
+    Color tint = q[0].color;
+    bool any = false;
+
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            Vec2 p{x + 0.5f, y + 0.5f};
+            float wa, wb, wc;
+            Vec2 uv;
+            if (Weights(p, q[0].position, q[1].position, q[2].position, wa, wb, wc))
+                uv = q[0].uv * wa + q[1].uv * wb + q[2].uv * wc;
+            else if (Weights(p, q[0].position, q[2].position, q[3].position, wa, wb, wc))
+                uv = q[0].uv * wa + q[2].uv * wb + q[3].uv * wc;
+            else
+                continue;
+            uint32_t texel = 0xFFFFFFFFu;
+            if (texture) {
+                int tx =
+                    std::clamp(static_cast<int>(uv.x * texture->width()), 0, texture->width() - 1);
+                int ty = std::clamp(static_cast<int>(uv.y * texture->height()), 0,
+                                    texture->height() - 1);
+                texel = texture->pixels()[static_cast<size_t>(ty) * texture->width() + tx];
+            }
+            float alpha = static_cast<float>(texel >> 24) / 255.0f * tint.a;
+            if (s.alphaClip && alpha < 0.001f) continue;
+            uint8_t& value = stencil_[static_cast<size_t>(y) * width_ + x];
+            if (!Compare(s.comp, s.ref & s.readMask, value & s.readMask)) continue;
+            value = Operate(s.op, value, s.ref, s.writeMask);
+            if (!drawColor) continue;
+            auto channel = [&](int shift, float t) {
+                return static_cast<uint32_t>(
+                    std::clamp(((texel >> shift) & 255) * t, 0.0f, 255.0f));
+            };
+            scratchPixels_[static_cast<size_t>(y - y0) * w + (x - x0)] =
+                channel(0, tint.r) | channel(8, tint.g) << 8 | channel(16, tint.b) << 16 |
+                static_cast<uint32_t>(alpha * 255.0f) << 24;
+            any = true;
+        }
+    }
+    if (!any) return;
+    if (!scratch_) {
+        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                     width_, height_);
+        if (!scratch_) return;
+        SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Rect area{x0, y0, w, h};
+    SDL_UpdateTexture(scratch_, &area, scratchPixels_.data(), w * 4);
+    SetClip({});
+    SDL_RenderCopy(renderer_, scratch_, &area, &area);
+}
+
+void Painter::EndFrame() {
+    ++frame_;
+    text_.EndFrame();
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

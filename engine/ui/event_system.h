@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/ui/pointer_events.h"
+
+namespace engine {
+
+// Sends pointer presses, releases, clicks, holds and drags to the topmost UI raycast target
+// under the pointer (canvas order, canvas groups and interactable flags respected). A scene
+// needs one enabled EventSystem for its UI to take pointers. Front ends call ProcessInput
+// in the input phase of every frame, after the frame's input is in.
+// While fingers touch the screen the mouse is not read, so a touch is one pointer, never two.
+class EventSystem : public Component {
+public:
+    EventSystem();
+    ~EventSystem() override;
+
+    // Screen pixels a pointer must move after its press before a drag begins.
+    float dragThreshold = 10;
+
+    static EventSystem* current();
+    static void ProcessInput();
+
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    void SetSelectedGameObject(GameObject* object) { selected_ = object; }
+    // Whether a pointer is over a UI raycast target (-1: the mouse; else a finger id).
+    bool IsPointerOverGameObject(int pointerId = -1) const;
+
+    // The first object from `start` upwards with an enabled component implementing T.
+    template <class T>
+    static GameObject* GetEventHandler(GameObject* start);
+    template <class T>
+    static T* HandlerOn(GameObject* object);
+
+private:
+    struct PointerState {
+        PointerEventData data;
+        Handle<GameObject> hover, press, rawPress, drag, hold;
+        float pressRealtime = 0;
+        bool down = false;
+    };
+    void Process();
+    void Press(PointerState& p, Vec2 position);
+    // The pointer is at `position` now: movement, hold time and what lies under it.
+    void Track(PointerState& p, Vec2 position);
+    void Move(PointerState& p, Vec2 position);
+    void Release(PointerState& p, Vec2 position);
+    void Refresh(PointerState& p);
+
+    std::map<int, PointerState> pointers_;
+    Handle<GameObject> selected_;
+};
+
+template <class T>
+T* EventSystem::HandlerOn(GameObject* object) {
+    if (!object || !object->activeInHierarchy()) return nullptr;
+    for (auto& c : object->components())
+        if (auto* handler = dynamic_cast<T*>(c.get()); handler && c->enabled()) return handler;
+    return nullptr;
+}
+
+template <class T>
+GameObject* EventSystem::GetEventHandler(GameObject* start) {
+    for (Transform* t = start ? start->transform() : nullptr; t; t = t->parent())
+        if (HandlerOn<T>(t->gameObject())) return t->gameObject();
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/ui/rect_transform.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+RectTransform* RectTransform::parentRect() const {
+    Transform* parent = transform()->parent();
+    return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::rect() const {
+    Vec2 parentSize;
+    if (const RectTransform* p = parentRect()) {
+        Rect pr = p->rect();
+        parentSize = {pr.width, pr.height};
+    }
+    float w = parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+    float h = parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+    return {-pivot_.x * w, -pivot_.y * h, w, h};
+}
+
+Vec2 RectTransform::AnchorReference(const RectTransform* parent) const {
+    if (!parent) return {};
+    Rect pr = parent->rect();
+    float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
+    float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
+    return {pr.x + pr.width * ax, pr.y + pr.height * ay};
+}
+
+void RectTransform::Sync() const {
+    Vec2 local = transform()->localPosition().xy();
+    const RectTransform* parent = parentRect();
+    if (!applied_) {
+        applied_ = true;
+        appliedParent_ = parent;
+        appliedLocal_ = local;
+        return;
+    }
+    if (parent != appliedParent_) {
+        // Re-parented: the Transform's local position (kept or recomputed by SetParent) is
+        // the truth, and the anchored position follows from the new parent's rectangle.
+        anchoredPosition_ = local - AnchorReference(parent);
+        appliedParent_ = parent;
+        appliedLocal_ = local;
+    } else if (local != appliedLocal_) {
+        anchoredPosition_ += local - appliedLocal_;
+        appliedLocal_ = local;
+    }
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+    Sync();
+    return anchoredPosition_;
+}
+
+void RectTransform::Apply() {
+    Sync();
+    Transform* t = transform();
+    Vec2 local = AnchorReference(parentRect()) + anchoredPosition_;
+    Vec3 current = t->localPosition();
+    if (current.x != local.x || current.y != local.y)
+        t->SetLocalPosition({local.x, local.y, current.z});
+    appliedLocal_ = local;
+}
+
+void RectTransform::ApplyTree() {
+    Apply();
+    for (Transform* child : transform()->children())
+        if (auto* r = child->gameObject()->GetComponent<RectTransform>()) r->ApplyTree();
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) {
+    Sync();
+    anchorMin_ = v;
+    ApplyTree();
+}
+void RectTransform::SetAnchorMax(Vec2 v) {
+    Sync();
+    anchorMax_ = v;
+    ApplyTree();
+}
+void RectTransform::SetPivot(Vec2 v) {
+    Sync();
+    pivot_ = v;
+    ApplyTree();
+}
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+    Sync();
+    anchoredPosition_ = v;
+    ApplyTree();
+}
+void RectTransform::SetSizeDelta(Vec2 v) {
+    Sync();
+    sizeDelta_ = v;
+    ApplyTree();
+}
+
+void RectTransform::Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
+                        Vec2 sizeDelta) {
+    Sync();
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    pivot_ = pivot;
+    anchoredPosition_ = anchoredPosition;
+    sizeDelta_ = sizeDelta;
+    ApplyTree();
+}
+
+void RectTransform::Stretch(float left, float bottom, float right, float top) {
+    Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - right) * 0.5f, (bottom - top) * 0.5f},
+        {-(left + right), -(bottom + top)});
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Vec2 parentSize;
+    if (const RectTransform* p = parentRect()) {
+        Rect pr = p->rect();
+        parentSize = {pr.width, pr.height};
+    }
+    Vec2 d = sizeDelta_;
+    if (axis == Axis::Horizontal)
+        d.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+    else
+        d.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+    SetSizeDelta(d);
+}
+
+std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
+    Rect r = rect();
+    const Transform* t = transform();
+    return {t->TransformPoint({r.x, r.y, 0}), t->TransformPoint({r.x, r.y + r.height, 0}),
+            t->TransformPoint({r.x + r.width, r.y + r.height, 0}),
+            t->TransformPoint({r.x + r.width, r.y, 0})};
+}
+
+void RectTransform::DriveAsRoot(Vec3 position, Vec3 scale, Vec2 size) {
+    anchorMin_ = anchorMax_ = pivot_ = {0.5f, 0.5f};
+    sizeDelta_ = size;
+    anchoredPosition_ = {};
+    Transform* t = transform();
+    if (t->position() != position) t->SetPosition(position);
+    if (t->localScale() != scale) t->SetLocalScale(scale);
+    applied_ = true;
+    appliedParent_ = parentRect();
+    appliedLocal_ = t->localPosition().xy();
+}
+
+RectTransform* EnsureRectTransform(GameObject* object) {
+    auto* r = object->GetComponent<RectTransform>();
+    return r ? r : object->AddComponent<RectTransform>();
+}
+
+}  // namespace engine
