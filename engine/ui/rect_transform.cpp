@@ -138,13 +138,14 @@ std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
 void RectTransform::DriveAsRoot(Vec3 position, Vec3 scale, Vec2 size) {
     anchorMin_ = anchorMax_ = pivot_ = {0.5f, 0.5f};
     sizeDelta_ = size;
-    anchoredPosition_ = {};
     Transform* t = transform();
     if (t->position() != position) t->SetPosition(position);
     if (t->localScale() != scale) t->SetLocalScale(scale);
     applied_ = true;
     appliedParent_ = parentRect();
     appliedLocal_ = t->localPosition().xy();
+    // Without a parent rectangle the anchored position is the local position itself.
+    anchoredPosition_ = appliedLocal_ - AnchorReference(appliedParent_);
 }
 
 RectTransform* EnsureRectTransform(GameObject* object) {

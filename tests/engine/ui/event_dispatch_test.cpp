@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_system.h"
+#include "tests/engine/ui/ui_scene.h"
+
+using namespace engine;
+
+namespace {
+
+// Clicks with the mouse at `at` on frame 1 (press) and frame 2 (release).
+InputTimeline ClickAt(Vec2 at) {
+    return InputTimeline().Click(1, at);
+}
+
+}  // namespace
+
+TEST(UiHitTest, TopmostOfOverlappingImagesTakesThePress) {
+    UiScene scene(InputTimeline().Click(1, {160, 160}).Click(4, {60, 60}));
+    Canvas* canvas = scene.AddCanvas("Canvas", 0);
+    std::vector<std::string> clicks;
+    scene.AddButton(canvas->transform(), "Below", {0, 0}, {200, 200}, clicks);
+    scene.AddButton(canvas->transform(), "Above", {100, 100}, {200, 200}, clicks);
+    scene.runtime.RunFrames(6);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Above", "Below"}));
+}
+
+TEST(UiHitTest, CanvasGroupsAndInteractableFlags) {
+    struct Case {
+        const char* name;
+        bool groupBlocks;
+        bool groupInteractable;
+        bool aboveInteractable;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"plain", true, true, true, {"Above"}},
+        {"group lets pointers through", false, true, true, {"Below"}},
+        {"group not interactable still blocks", true, false, true, {}},
+        {"button not interactable still blocks", true, true, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiScene scene(ClickAt({150, 150}));
+        Canvas* canvas = scene.AddCanvas("Canvas", 0);
+        std::vector<std::string> clicks;
+        scene.AddButton(canvas->transform(), "Below", {0, 0}, {300, 300}, clicks);
+        GameObject* group = CreateObject("Group", canvas->transform());
+        group->AddComponent<RectTransform>()->Stretch();
+        auto* canvasGroup = group->AddComponent<CanvasGroup>();
+        canvasGroup->blocksRaycasts = c.groupBlocks;
+        canvasGroup->interactable = c.groupInteractable;
+        Button* above =
+            scene.AddButton(group->transform(), "Above", {100, 100}, {100, 100}, clicks);
+        above->interactable = c.aboveInteractable;
+        scene.runtime.RunFrames(3);
+        EXPECT_EQ(clicks, c.expected);
+    }
+}
+
+TEST(UiHitTest, HigherSortingOrderCanvasIsOnTopWhateverTheCreationOrder) {
+    UiScene scene(InputTimeline().Click(1, {50, 50}).Click(4, {50, 50}));
+    Canvas* front = scene.AddCanvas("Front", 5);
+    Canvas* back = scene.AddCanvas("Back", 0);
+    std::vector<std::string> clicks;
+    scene.AddButton(back->transform(), "BackButton", {0, 0}, {100, 100}, clicks);
+    scene.AddButton(front->transform(), "FrontButton", {0, 0}, {100, 100}, clicks);
+    scene.runtime.RunFrames(3);
+    back->sortingOrder = 10;
+    scene.runtime.RunFrames(3);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"FrontButton", "BackButton"}));
+}
+
+TEST(UiHitTest, CanvasWithoutRaycasterTakesNoPointer) {
+    UiScene scene(ClickAt({50, 50}));
+    Canvas* silent = scene.AddCanvas("NoRaycaster", 10, false);
+    Canvas* below = scene.AddCanvas("Below", 0);
+    std::vector<std::string> clicks;
+    scene.AddButton(silent->transform(), "Unreachable", {0, 0}, {100, 100}, clicks);
+    scene.AddButton(below->transform(), "Reached", {0, 0}, {100, 100}, clicks);
+    scene.runtime.RunFrames(3);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Reached"}));
+}
+
+TEST(UiHitTest, RaycastTargetOffLetsThePressThrough) {
+    UiScene scene(ClickAt({50, 50}));
+    Canvas* canvas = scene.AddCanvas("Canvas", 0);
+    std::vector<std::string> clicks;
+    scene.AddButton(canvas->transform(), "Button", {0, 0}, {100, 100}, clicks);
+    scene.AddImage(canvas->transform(), "Decoration", {0, 0}, {100, 100})->raycastTarget = false;
+    scene.runtime.RunFrames(3);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Button"}));
+}
+
+TEST(UiDispatch, PressHoldDragAndReleaseReachTheirHandlers) {
+    UiScene scene(InputTimeline().Drag(1, {20, 20}, {80, 20}, 6));
+    Canvas* canvas = scene.AddCanvas("Canvas", 0);
+    auto* area = scene.AddImage(canvas->transform(), "TouchArea", {0, 0}, {200, 200});
+    auto* trigger = area->gameObject()->AddComponent<EventTrigger>();
+    std::vector<std::string> events;
+    auto record = [&](const char* what) {
+        return [&events, what](PointerEventData&) { events.push_back(what); };
+    };
+    trigger->pointerDown.AddListener(record("down"));
+    trigger->pointerHold.AddListener(record("hold"));
+    trigger->beginDrag.AddListener(record("begin"));
+    trigger->drag.AddListener(record("drag"));
+    trigger->endDrag.AddListener(record("end"));
+    trigger->pointerUp.AddListener(record("up"));
+    trigger->pointerClick.AddListener(record("click"));
+    scene.runtime.RunFrames(8);
+    // 10 px a frame: the drag begins on the first move that reaches the 10 px threshold.
+    std::vector<std::string> expected{"down", "begin", "drag", "hold",  "drag",
+                                      "hold", "drag",  "hold", "drag",  "hold",
+                                      "drag", "hold",  "up",   "click", "end"};
+    EXPECT_EQ(events, expected);
+}
+
+TEST(UiDispatch, DraggingAScrollViewMovesItsContentAndCancelsTheButtonClick) {
+    UiScene scene(InputTimeline().Drag(1, {100, 80}, {100, 140}, 6));
+    Canvas* canvas = scene.AddCanvas("Canvas", 0);
+    auto* view = scene.AddImage(canvas->transform(), "ScrollView", {0, 0}, {200, 200});
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    GameObject* content = CreateObject("Content", view->transform());
+    auto* contentRect = content->AddComponent<RectTransform>();
+    contentRect->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 600});
+    scroll->content = contentRect;
+    std::vector<std::string> clicks;
+    scene.AddButton(content->transform(), "Row", {0, 0}, {0, 0}, clicks)
+        ->GetComponent<RectTransform>()
+        ->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {0, 100});
+    std::vector<Vec2> reported;
+    scroll->onValueChanged.AddListener([&](Vec2 p) { reported.push_back(p); });
+    scene.runtime.Step();
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+    scene.runtime.RunFrames(8);
+    EXPECT_TRUE(clicks.empty());
+    // The content follows the pointer from where the drag began (10 px after the press) to its
+    // last move before the release (130).
+    EXPECT_FLOAT_EQ(contentRect->anchoredPosition().y, 40);
+    // 40 of the 400 hidden units scrolled: 1 - 40 / 400.
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.9f, 1e-4f);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_NEAR(reported.back().y, 0.9f, 1e-4f);
+}
+
+TEST(UiDispatch, TouchTapClicksOnceEvenThoughItDrivesTheMouseToo) {
+    UiScene scene(InputTimeline().Tap(1, {50, 50}));
+    Canvas* canvas = scene.AddCanvas("Canvas", 0);
+    std::vector<std::string> clicks;
+    scene.AddButton(canvas->transform(), "Button", {0, 0}, {100, 100}, clicks);
+    scene.runtime.RunFrames(4);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Button"}));
+}
