@@ -61,4 +61,8 @@ public:
     static constexpr const char* kFile = "roomLevel";
 };
 
+// Adds a store of every kind above and the level store to `object`, for a scene that reads the
+// data tables (or, at design time, writes them).
+void AddDataTableStores(engine::GameObject& object);
+
 }  // namespace lastwall

@@ -34,7 +34,7 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::optional<int32_t> WholeNumber(std::string_view text) {
-    return platform::ParseInt(text);
+    return platform::ParseInt(Trim(text));
 }
 
 int32_t IntegerRule(std::string_view text) {

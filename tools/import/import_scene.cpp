@@ -24,13 +24,7 @@ void AddImporter(const char* name, const std::filesystem::path& tablesFolder) {
 
 void RegisterImportScene(const std::filesystem::path& tablesFolder) {
     engine::SceneManager::Register(kImportSceneName, 0, [tablesFolder](engine::Scene&) {
-        engine::GameObject* stores = engine::CreateObject("DataTableStores");
-        stores->AddComponent<IOJsonWeapon>();
-        stores->AddComponent<IOJsonBooster>();
-        stores->AddComponent<IOJsonDefender>();
-        stores->AddComponent<IOJsonUnit>();
-        stores->AddComponent<IOJsonLocale>();
-        stores->AddComponent<SaveLevel2CVS>();
+        AddDataTableStores(*engine::CreateObject("DataTableStores"));
         engine::CreateObject("CalcProgressionEditor")->AddComponent<CalcProgressionEditor>();
         AddImporter<ReadCVS>("LevelImport", tablesFolder);
         AddImporter<ReadCVSWeapon>("WeaponImport", tablesFolder);

@@ -28,13 +28,7 @@ protected:
         options.resourceDir = LASTWALL_BINARY_DIR "/resources";
         runtime = std::make_unique<engine::Runtime>(options);
         engine::SceneManager::Register("Stores", 0, [](engine::Scene&) {
-            engine::GameObject* stores = engine::CreateObject("Stores");
-            stores->AddComponent<IOJsonWeapon>();
-            stores->AddComponent<IOJsonBooster>();
-            stores->AddComponent<IOJsonDefender>();
-            stores->AddComponent<IOJsonUnit>();
-            stores->AddComponent<IOJsonLocale>();
-            stores->AddComponent<SaveLevel2CVS>();
+            AddDataTableStores(*engine::CreateObject("DataTableStores"));
         });
         runtime->LoadSceneNow("Stores");
         std::optional<LocaleData> locale = IOJsonLocale::Instance->GetDataForNum<LocaleData>(0, "");
