@@ -9,7 +9,8 @@
 
 namespace lastwall {
 
-// A label a count-up can drive: a component (it hosts the counting routine) with a text.
+// A label a count-up can drive (engine::Text and the like): a component, which hosts the
+// counting routine, with a text.
 template <class L>
 concept CounterLabel = std::derived_from<L, engine::Component> &&
     requires(L& label, std::string text) {

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/feedback/text_target.h"
 #include "engine/engine.h"
+#include "engine/ui/text.h"
 
 using lastwall::Counter;
-using lastwall::TextTarget;
 
 namespace {
 
@@ -18,7 +17,7 @@ namespace {
 class CountUp : public ::testing::Test {
 protected:
     CountUp() : runtime(Options()) {
-        label = engine::CreateObject("CoinsText")->AddComponent<TextTarget>();
+        label = engine::CreateObject("CoinsText")->AddComponent<engine::Text>();
         label->SetText("start");
         runtime.Step();
     }
@@ -40,7 +39,7 @@ protected:
     bool Counting() { return runtime.waitingRoutineCount() > 0; }
 
     engine::Runtime runtime;
-    TextTarget* label = nullptr;
+    engine::Text* label = nullptr;
 };
 
 using Texts = std::vector<std::string>;
