@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -37,6 +39,10 @@ struct GameRun {
         return std::system(command.c_str());
     }
     fs::path shot() const { return folder / "shot.png"; }
+    std::string Output() const {
+        std::ifstream in(folder / "out.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
 };
 
 }  // namespace
@@ -45,13 +51,16 @@ TEST(EndToEnd, WindowRunUnderXvfbWritesAScreenshotThatIsNotBlank) {
     ASSERT_EQ(std::system("command -v xvfb-run > /dev/null"), 0)
         << "xvfb-run is missing: scripts/deps.sh installs it";
     GameRun run;
-    ASSERT_EQ(run.Start("xvfb-run -a -s '-screen 0 1280x720x24'", ""), 0);
+    std::string leaks = "LSAN_OPTIONS=suppressions=" LASTWALL_SOURCE_DIR
+                        "/tests/engine/sdl/lsan_suppressions.txt:print_suppressions=0";
+    ASSERT_EQ(run.Start("env " + leaks + " xvfb-run -a -s '-screen 0 1280x720x24'", ""), 0)
+        << run.Output();
     ASSERT_TRUE(fs::exists(run.shot()));
     EXPECT_GT(DistinctColours(run.shot()), 1) << "the picture is one colour";
 }
 
 TEST(EndToEnd, HeadlessRunDrawsItsScreenshotWithoutADisplay) {
     GameRun run;
-    ASSERT_EQ(run.Start("env -u DISPLAY", "--headless"), 0);
+    ASSERT_EQ(run.Start("env -u DISPLAY", "--headless"), 0) << run.Output();
     EXPECT_GT(DistinctColours(run.shot()), 1);
 }
