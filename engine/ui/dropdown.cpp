@@ -75,7 +75,7 @@ void Dropdown::Show() {
     canvas->overrideSorting = true;
     canvas->sortingOrder = 30000;
     list->AddComponent<GraphicRaycaster>();
-    auto* listRect = list->AddComponent<RectTransform>();
+    auto* listRect = EnsureRectTransform(list);
     float rowHeight = own.height;
     listRect->Set({0, 0}, {1, 0}, {0.5f, 1}, {0, 0},
                   {0, rowHeight * static_cast<float>(options.size())});

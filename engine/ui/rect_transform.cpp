@@ -39,9 +39,11 @@ void RectTransform::Sync() const {
         return;
     }
     if (parent != appliedParent_) {
-        // Re-parented: the Transform's local position (kept or recomputed by SetParent) is
-        // the truth, and the anchored position follows from the new parent's rectangle.
-        anchoredPosition_ = local - AnchorReference(parent);
+        // Moved from one rectangle to another: the Transform's local position (kept or
+        // recomputed by SetParent) is the truth, and the anchored position follows from the new
+        // parent's rectangle. An element placed before its parent had a rectangle (a canvas
+        // gets its own on its first layout) keeps its anchored position instead.
+        if (appliedParent_) anchoredPosition_ = local - AnchorReference(parent);
         appliedParent_ = parent;
         appliedLocal_ = local;
     } else if (local != appliedLocal_) {

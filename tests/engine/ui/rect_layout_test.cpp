@@ -168,3 +168,14 @@ TEST(RectLayout, HorizontalLayoutGroupSettlesOneFrameAfterAChange) {
     // One active child in a 390-wide slot, aligned left.
     EXPECT_FLOAT_EQ(first->transform()->position().x, 30);
 }
+
+TEST(RectLayout, ElementsPlacedBeforeTheCanvasFirstLaidOutKeepTheirAnchors) {
+    UiScene scene;
+    GameObject* canvasObject = CreateObject("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    GameObject* bar = CreateObject("Bar", canvasObject->transform());
+    auto* rect = bar->AddComponent<RectTransform>();
+    rect->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-20, 80});
+    scene.runtime.Step();
+    ExpectRect(ScreenRect(*rect), {10, 630, 1260, 80});
+}
