@@ -1,0 +1,123 @@
+#include "core/profile/plr_prof_save_manager.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "core/profile/player_profile.h"
+#include "core/tables/whole_file.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "platform/json/record.h"
+
+namespace lastwall {
+
+namespace {
+
+// Writes `text` to a temporary file beside `file`, flushes it to the disk and renames it over
+// `file`. Returns the reason of a failure, or nothing.
+std::optional<std::string> ReplaceFile(const std::string& file, const std::string& text) {
+    const std::string temporary = file + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return std::string("cannot create ") + temporary + ": " + std::strerror(errno);
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const std::string reason = std::strerror(errno);
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            return "cannot write " + temporary + ": " + reason;
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        const std::string reason = std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return "cannot flush " + temporary + ": " + reason;
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        const std::string reason = std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return "cannot replace " + file + ": " + reason;
+    }
+    return std::nullopt;
+}
+
+// The record read from a checked text over a new-game record; `fallback` when it is no record.
+PlrProfData ParseChecked(const std::string& json, PlrProfData fallback) {
+    PlrProfData record;
+    std::string error;
+    if (!platform::FromJson(json, record, &error)) {
+        engine::Log::Error("LoadJsonData::The saved profile cannot be read: ", error);
+        return fallback;
+    }
+    record.PadShortLists();
+    return record;
+}
+
+}  // namespace
+
+std::string PlrProfSaveManager::GetGameDataPath() {
+    return PlayerProfile::GetFilePath("", "gameData", ".json");
+}
+
+bool PlrProfSaveManager::SaveJsonData(const PlrProfData& obj) {
+    path = GetGameDataPath();
+    std::string text = platform::ToJson(obj);
+    if (PlayerProfile::isEncriptHash) {
+        text += "\n" + PlayerProfile::EncryptString(PlayerProfile::CalculateMD5Hash(text));
+    }
+    if (auto failure = ReplaceFile(path, text)) {
+        engine::Log::Error("PlrProfSaveManager::SaveJsonData:: the profile was not saved: ",
+                           *failure);
+        return false;
+    }
+    return true;
+}
+
+PlrProfData PlrProfSaveManager::LoadJsonData(PlrProfData obj) {
+    path = GetGameDataPath();
+    std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
+        engine::Log::Debug("LoadJsonData::File.IsNotExists ", path);
+        return obj;
+    }
+    engine::Log::Debug("LoadJsonData::File.Exists ", path);
+    if (!PlayerProfile::isEncriptHash) {
+        engine::Log::Debug("LoadJsonData::File dont have shifr");
+        return ParseChecked(*text, std::move(obj));
+    }
+    engine::Log::Debug("LoadJsonData::File is shifred");
+    const size_t firstBreak = text->find('\n');
+    const std::string line1 = text->substr(0, firstBreak);
+    if (firstBreak != std::string::npos) {
+        const size_t secondBreak = text->find('\n', firstBreak + 1);
+        const std::string line2 = text->substr(firstBreak + 1, secondBreak - firstBreak - 1);
+        std::optional<std::string> hash = PlayerProfile::DecryptString(line2);
+        if (hash && *hash == PlayerProfile::CalculateMD5Hash(line1)) {
+            engine::Log::Debug("LoadJsonData::Hashes is ravny");
+            return ParseChecked(line1, std::move(obj));
+        }
+    }
+    engine::Log::Error("LoadJsonData::Data integrity check failed. Hashes do not match.");
+    return obj;
+}
+
+PlrProfData PlrProfSaveManager::Load(const std::string& key) {
+    PlrProfData record;
+    if (engine::Prefs::HasKey(key)) {
+        std::string error;
+        if (!platform::FromJson(engine::Prefs::GetString(key), record, &error)) {
+            engine::Log::Error("PlrProfSaveManager::Load:: the profile under ", key,
+                               " cannot be read: ", error);
+        }
+    }
+    return record;
+}
+
+}  // namespace lastwall

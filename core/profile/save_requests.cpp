@@ -1,0 +1,69 @@
+#include "core/profile/player_profile.h"
+#include "core/profile/plr_prof_save_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "engine/core/time.h"
+
+namespace lastwall {
+
+// Saves are grouped: the first request starts a routine that waits profileSaveDelay seconds and
+// writes the live record once, so a burst of changes gives one write. The waits run in real
+// time, so a save requested while the game is paused is still written.
+
+void PlayerProfile::LoadJson() {
+    gameData = std::make_unique<PlrProfData>(PlrProfSaveManager::LoadJsonData(PlrProfData()));
+}
+
+void PlayerProfile::SaveJson() {
+    if (saveCoroutine || LevelPass() <= 0) return;
+    if (!Instance) {
+        engine::Log::Error("PlayerProfile::SaveJson:: no profile object to run the save on");
+        return;
+    }
+    Instance->StartCoroutine(Instance->SaveJsonCoroutine());
+}
+
+void PlayerProfile::SaveResult() {
+    SaveJson();
+}
+
+engine::Routine PlayerProfile::SaveJsonCoroutine() {
+    engine::Log::Debug("PlayerProfile::SaveJsonCoroutine:: isDelayedSaving=", isDelayedSaving);
+    while (isDelayedSaving) co_await engine::NextFrame{};
+    engine::Prefs::SetInt(maxEnergyKey, MaxEnergy);
+    saveCoroutine = true;
+    isSaveInProgress = true;
+    co_await engine::WaitForSecondsRealtime{profileSaveDelay};
+    // Another routine has written in the meantime.
+    if (!isSaveInProgress) co_return;
+    if (engine::Time::realtimeSinceStartup() - profileLastSaveTime >= profileSaveDelay) {
+        SaveJsonMain();
+        co_return;
+    }
+    co_await engine::WaitForSecondsRealtime{profileSaveDelay};
+    if (isSaveInProgress) {
+        engine::Log::Debug("PlayerProfile::SaveJsonCoroutine:: isDelayedSaving=", isDelayedSaving);
+        SaveJsonMain();
+    }
+}
+
+void PlayerProfile::SaveJsonMain() {
+    engine::Log::Debug("PlayerProfile:: SaveJsonMain called");
+    if (PlrProfSaveManager::SaveJsonData(GetSaveSnapshot())) {
+        profileLastSaveTime = engine::Time::realtimeSinceStartup();
+    }
+    // Cleared after a failed write too, so that later requests can still write.
+    saveCoroutine = false;
+    isSaveInProgress = false;
+}
+
+const PlrProfData& PlayerProfile::GetSaveSnapshot() {
+    return *gameData;
+}
+
+void PlayerProfile::IsDelayedSaving(bool value) {
+    engine::Log::Debug("PlayerProfile:: isDelayedSaving=", value);
+    isDelayedSaving = value;
+}
+
+}  // namespace lastwall

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "profile_test_support.h"
+
+using lastwall::PlayerProfile;
+using lastwall::PlrProfData;
+using lastwall::PlrRemoteSettings;
+using lastwall::testing::ProfileWorld;
+using lastwall::testing::ReadText;
+
+namespace {
+
+constexpr const char* kWrite = "PlayerProfile:: SaveJsonMain called";
+
+class SaveRequests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world_.StartPastFirstLevel();
+        log_.Clear();
+    }
+
+    // Frames stepped until the next write (-1 when none comes within `limit` frames).
+    int FramesUntilWrite(int limit) {
+        const int before = log_.Count(kWrite);
+        for (int frame = 1; frame <= limit; ++frame) {
+            world_.runtime().Step();
+            if (log_.Count(kWrite) > before) return frame;
+        }
+        return -1;
+    }
+
+    PlrProfData SavedRecord() {
+        const std::string text = ReadText(world_.saveFile());
+        PlrProfData record;
+        EXPECT_TRUE(platform::FromJson(text.substr(0, text.find('\n')), record));
+        return record;
+    }
+
+    ProfileWorld world_;
+    engine::LogCapture log_;
+};
+
+}  // namespace
+
+TEST_F(SaveRequests, ChangesWithinTheDelayAreWrittenTogether) {
+    // Ten changes within one second (one every 6 frames at 60 frames per second).
+    for (int change = 0; change < 10; ++change) {
+        PlayerProfile::SavedCoins(100 + change);
+        if (change < 9) world_.runtime().RunFrames(6);
+    }
+    const int framesAfterLastChange = FramesUntilWrite(300);
+    // The write comes 2 s after the first change: 54 frames of the changes, then the rest.
+    EXPECT_EQ(54 + framesAfterLastChange, 120);
+    EXPECT_EQ(FramesUntilWrite(300), -1);
+    EXPECT_EQ(log_.Count(kWrite), 1);
+    EXPECT_EQ(SavedRecord().Coins, 109);
+    // The gate opens again with the write.
+    PlayerProfile::SavedGems(4);
+    EXPECT_EQ(FramesUntilWrite(300), 120);
+    EXPECT_EQ(SavedRecord().Gems, 4);
+}
+
+TEST_F(SaveRequests, NothingIsWrittenBeforeTheFirstLevelIsPassed) {
+    PlayerProfile::gameData->LevelReached = 0;
+    PlayerProfile::setLocale(3);
+    PlayerProfile::isMusic(false);
+    EXPECT_EQ(FramesUntilWrite(300), -1);
+    EXPECT_FALSE(std::filesystem::exists(world_.saveFile()));
+    EXPECT_FALSE(log_.Contains("SaveJsonCoroutine"));
+
+    // The gate reads the new value, so passing level 1 is itself written, with the choices.
+    PlayerProfile::LevelPass(1);
+    EXPECT_EQ(FramesUntilWrite(300), 120);
+    const PlrProfData saved = SavedRecord();
+    EXPECT_EQ(saved.LevelReached, 1);
+    EXPECT_EQ(static_cast<int>(saved.setLocale), 3);
+    EXPECT_FALSE(saved.isMusic);
+}
+
+TEST_F(SaveRequests, TheTutorialHoldDelaysSavingUntilItIsReleased) {
+    PlayerProfile::IsDelayedSaving(true);
+    EXPECT_TRUE(log_.Contains("PlayerProfile:: isDelayedSaving=True"));
+    PlayerProfile::SavedCoins(1);
+    PlayerProfile::CurrentLevelPlay(2);
+    PlayerProfile::RemoveAds(true);
+    // Each request started a routine of its own: the gate closes only after the hold.
+    EXPECT_EQ(log_.Count("PlayerProfile::SaveJsonCoroutine:: isDelayedSaving=True"), 3);
+    EXPECT_EQ(FramesUntilWrite(600), -1);
+
+    PlayerProfile::IsDelayedSaving(false);
+    const int frames = FramesUntilWrite(300);
+    EXPECT_GE(frames, 120);
+    EXPECT_LE(frames, 121);
+    EXPECT_EQ(FramesUntilWrite(600), -1);
+    EXPECT_EQ(log_.Count(kWrite), 1);
+    const PlrProfData saved = SavedRecord();
+    EXPECT_EQ(saved.Coins, 1);
+    EXPECT_EQ(saved.CurrentLevelPlay, 2);
+    EXPECT_TRUE(saved.RemoveAds);
+}
+
+TEST_F(SaveRequests, EverySaveWritesTheEnergyMaximumBeforeItsWait) {
+    PlrRemoteSettings::MaxEnergy = 9;
+    PlayerProfile::isSound(false);
+    EXPECT_EQ(engine::Prefs::GetInt("MaxEnergy"), 9);
+    ASSERT_EQ(FramesUntilWrite(300), 120);
+    PlrRemoteSettings::MaxEnergy = 12;
+    PlayerProfile::isSound(true);
+    EXPECT_EQ(engine::Prefs::GetInt("MaxEnergy"), 12);
+}
+
+TEST_F(SaveRequests, ASaveRequestedWhileThePauseHoldsTimeIsStillWritten) {
+    engine::Time::SetTimeScale(0);
+    PlayerProfile::SavedCoins(33);
+    EXPECT_EQ(FramesUntilWrite(300), 120);
+    EXPECT_EQ(SavedRecord().Coins, 33);
+}
+
+TEST_F(SaveRequests, AFailedWriteLetsLaterRequestsWrite) {
+    const std::string blocker = world_.saveFile().string() + ".tmp";
+    std::filesystem::create_directory(blocker);
+    PlayerProfile::SavedCoins(5);
+    ASSERT_EQ(FramesUntilWrite(300), 120);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "the profile was not saved"));
+    EXPECT_FALSE(PlayerProfile::saveCoroutine);
+    EXPECT_FALSE(PlayerProfile::isSaveInProgress);
+
+    std::filesystem::remove(blocker);
+    PlayerProfile::SavedCoins(6);
+    // The last write failed, so nothing holds the next one back by a second wait.
+    EXPECT_EQ(FramesUntilWrite(300), 120);
+    EXPECT_EQ(SavedRecord().Coins, 6);
+}
+
+TEST_F(SaveRequests, RestartingTheTutorialWritesAllItsValuesOnce) {
+    PlayerProfile::gameData->LevelReached = 6;
+    PlayerProfile::gameData->isNotNewGame = true;
+    PlayerProfile::gameData->CurrentDialogueId_inLevel = 4;
+    PlayerProfile::ResetStartTutorial();
+    ASSERT_GT(FramesUntilWrite(300), 0);
+    EXPECT_EQ(log_.Count(kWrite), 1);
+    const PlrProfData saved = SavedRecord();
+    EXPECT_FALSE(saved.isNotNewGame);
+    EXPECT_TRUE(saved.firstStartMode);
+    EXPECT_EQ(saved.LevelReached, 0);
+    EXPECT_EQ(saved.CurrentDialogueId_inLevel, -1);
+}
