@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/settings/plr_remote_settings.h"
 #include "core/tables/save_level_2_cvs.h"
 #include "engine/core/log.h"
 #include "platform/json/record.h"
@@ -33,7 +34,7 @@ void ReadCVS::ReadCSVfile() {
     keysData.clear();
     for (int n = 1;; ++n) {
         engine::Log::Debug("numberString= ", n);
-        if (n > keysString + countAllLevels) break;
+        if (n > keysString + PlrRemoteSettings::countAllLevels) break;
         std::optional<std::string> line = table_->NextLine();
         if (!line) break;
         TableRow row = TableFile::SplitCells(*line);

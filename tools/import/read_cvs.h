@@ -42,9 +42,6 @@ public:
     LevelWaveSerialaiseData levelData;
     std::vector<LevelWaveSerialaiseData> levelsList;
 
-    // Levels read from the table (the built-in count of levels).
-    int countAllLevels = 100;
-
 private:
     void ImportLevelRow(const TableRow& row);
     void ReadWaveColumns(const TableRow& row, int wavesCount, const std::string& durationCode,

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "core/settings/plr_remote_settings.h"
 #include "core/tables/level_wave_data.h"
 #include "import_fixture.h"
 
@@ -200,7 +201,9 @@ TEST_F(LevelImport, ReadsNoMoreRowsThanTheLevelCountAndOnlyCommaDecimals) {
     Row third = LevelRow(3, 2, "LN", "LN");
     third["level_duration"] = "1.5";
     WriteLevels({LevelRow(1, 2, "LN", "LN"), third, LevelRow(7, 2, "LN", "LN")});
-    RunImporter<ReadCVS>([](ReadCVS& importer) { importer.countAllLevels = 2; });
+    PlrRemoteSettings::countAllLevels = 2;
+    RunImporter<ReadCVS>();
+    PlrRemoteSettings::countAllLevels = 100;
     EXPECT_TRUE(Level(1));
     ASSERT_TRUE(Level(3));
     EXPECT_EQ(Level(3)->lenghtLevel, 0.0f) << "a point is not a decimal separator here";
