@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "core/profile/player_profile.h"
+#include "core/profile/profile_scene_objects.h"
 #include "core/tables/booster_data.h"
 #include "core/tables/defender_data.h"
 #include "core/tables/io_json_stores.h"
@@ -15,22 +17,17 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/core/runtime.h"
 
 namespace lastwall {
 namespace {
+
+constexpr const char* kPackaged = LASTWALL_BINARY_DIR "/resources";
 
 // The resources the build made from the design tables, read the way the game reads them.
 class PackagedTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::RuntimeOptions options;
-        options.resourceDir = LASTWALL_BINARY_DIR "/resources";
-        runtime = std::make_unique<engine::Runtime>(options);
-        engine::SceneManager::Register("Stores", 0, [](engine::Scene&) {
-            AddDataTableStores(*engine::CreateObject("DataTableStores"));
-        });
-        runtime->LoadSceneNow("Stores");
+        scratch.RunScene([] { AddDataTableStores(*engine::CreateObject("DataTableStores")); });
         std::optional<LocaleData> locale = IOJsonLocale::Instance->GetDataForNum<LocaleData>(0, "");
         ASSERT_TRUE(locale);
         for (const LocaleData::LocaleInfo& entry : locale->localeTable) keys.insert(entry.key_name);
@@ -38,7 +35,7 @@ protected:
 
     void ExpectKey(const std::string& key) { EXPECT_TRUE(keys.contains(key)) << key; }
 
-    std::unique_ptr<engine::Runtime> runtime;
+    testing::ScratchRuntime scratch{kPackaged};
     std::set<std::string> keys;
 };
 
@@ -109,6 +106,19 @@ TEST_F(PackagedTables, PackagedFilesAreTheEncryptedJsonOfTheirRecords) {
     std::optional<WeaponData> pistol = IOJsonWeapon::Instance->GetDataForNum<WeaponData>(0, "");
     ASSERT_TRUE(pistol);
     EXPECT_EQ(testing::DecryptWithOpenSsl(stored), platform::ToJson(*pistol));
+}
+
+// The profile's first frame builds the shop catalogues from these records.
+TEST(PackagedTablesInTheProfile, TheFirstFrameBuildsEveryCatalogue) {
+    testing::ScratchRuntime scratch{kPackaged};
+    engine::LogCapture log;
+    scratch.RunScene([] { AddProfileObjects(); });
+    EXPECT_EQ(PlayerProfile::weaponsList.size(), 6u);
+    EXPECT_EQ(PlayerProfile::boostersList.size(), 14u);
+    EXPECT_EQ(PlayerProfile::defendersList.size(), 11u);
+    EXPECT_EQ(PlayerProfile::weaponsListAvaleble, std::vector<int>{0});
+    EXPECT_EQ(PlayerProfile::weaponsList[5].gunType, GunType::Machinegun);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Failed to load JSON file"));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace lastwall::testing {
 
-ScratchRuntime::ScratchRuntime() {
+ScratchRuntime::ScratchRuntime(const std::string& resourceDir) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "lastwall-tables-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
@@ -21,7 +21,7 @@ ScratchRuntime::ScratchRuntime() {
     engine::RuntimeOptions options;
     options.headless = true;
     options.dataDir = data().string();
-    options.resourceDir = resources().string();
+    options.resourceDir = resourceDir.empty() ? resources().string() : resourceDir;
     runtime_ = std::make_unique<engine::Runtime>(options);
 }
 

@@ -9,11 +9,12 @@
 
 namespace lastwall::testing {
 
-// A headless runtime over a fresh temporary folder: `resources()` is its resource folder and
-// `data()` its persistent data folder. The folder goes away with the fixture.
+// A headless runtime over a fresh temporary folder: `resources()` is its resource folder (unless
+// another one is given) and `data()` its persistent data folder. The folder goes away with the
+// fixture.
 class ScratchRuntime {
 public:
-    ScratchRuntime();
+    explicit ScratchRuntime(const std::string& resourceDir = "");
     ~ScratchRuntime();
     ScratchRuntime(const ScratchRuntime&) = delete;
     ScratchRuntime& operator=(const ScratchRuntime&) = delete;
