@@ -10,15 +10,22 @@ void AnalyticsBackend::Awake() {
 }
 
 void AnalyticsBackend::Start() {
-    auto check = platform::AnalyticsService::Current().CheckDependencies();
+    using Status = platform::AnalyticsDependencyStatus;
+    const auto check = platform::AnalyticsService::Current().CheckDependencies();
+    // The continuation is kept inside the check's state until it runs: holding that state weakly
+    // lets a check that never completes be freed.
+    std::weak_ptr<engine::Async<Status>::State> pending = check.state();
     engine::Handle<AnalyticsBackend> self(this);
-    check.Then([self, check] {
-        if (!check.IsFailed() && check.Result() == platform::AnalyticsDependencyStatus::Available) {
+    check.Then([self, pending] {
+        const auto state = pending.lock();
+        if (!state) return;
+        const engine::Async<Status> done(state);
+        if (!done.IsFailed() && done.Result() == Status::Available) {
             if (self) self->app = platform::AnalyticsService::Current().DefaultApp();
             return;
         }
         const std::string status =
-            check.IsFailed() ? check.Error() : std::string(platform::EnumName(check.Result()));
+            done.IsFailed() ? done.Error() : std::string(platform::EnumName(done.Result()));
         engine::Log::Error("AnalyticsBackend:: could not resolve all analytics dependencies: ",
                            status);
     });
