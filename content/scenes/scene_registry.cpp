@@ -1,12 +1,14 @@
 #include "content/scenes/scene_registry.h"
 
-#include "engine/engine.h"
+#include "content/scenes/home_scene.h"
+#include "content/scenes/start_scene.h"
+#include "engine/core/scene_manager.h"
 
 namespace lastwall::content {
 
 void RegisterScenes() {
-    engine::SceneManager::Register("Start", 0,
-                                   [](engine::Scene&) { engine::CreateObject("Start"); });
+    engine::SceneManager::Register("Start", 0, BuildStartScene);
+    engine::SceneManager::Register("Menu", 1, BuildHomeScene);
 }
 
 }  // namespace lastwall::content

@@ -1,0 +1,62 @@
+#include "content/scenes/start_scene.h"
+
+#include "content/templates/core_service_objects.h"
+#include "content/templates/icons_manager.h"
+#include "content/ui/ui_builder.h"
+#include "core/profile/profile_scene_objects.h"
+#include "core/shell/flash_scene.h"
+#include "core/shell/fps_display.h"
+#include "core/shell/game_mode.h"
+#include "core/shell/safe_area.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace lastwall::content {
+
+namespace {
+void AddPersistentManagers() {
+    // The profile comes first: its first frame loads the save that the others read.
+    AddProfileObjects();
+    AddCoreServiceObjects();
+    engine::Instantiate(IconsItemsManagerTemplate());
+    engine::CreateObject("GameMode")->AddComponent<GameMode>();
+    engine::CreateObject("FPSDisplay")->AddComponent<FPSDisplay>();
+}
+
+void AddSplash() {
+    engine::Canvas* canvas = MakeCanvas("FlashCanvas", 0);
+    engine::Transform* root = canvas->transform();
+    MakeImage(root, "Background", "Sprites/splash_background", Place::Stretch());
+    engine::Transform* safe = MakeRect(root, "SafeArea", Place::Stretch())->transform();
+    safe->gameObject()->AddComponent<SafeArea>();
+    MakeImage(safe, "Logo", "Sprites/logo", Place::At({0.5f, 0.5f}, {0, 60}, {520, 260}));
+    engine::Text* version =
+        MakeText(safe, "Version", "", 22, Place::At({1, 0}, {-20, 16}, {240, 36}),
+                 engine::TextAnchor::LowerRight);
+
+    engine::Transform* loading =
+        MakeRect(safe, "Loading", Place::At({0.5f, 0}, {0, 90}, {720, 90}))->transform();
+    engine::Slider* bar = MakeBar(loading, "Bar", "Sprites/progress_frame", "Sprites/progress_fill",
+                                  Place::At({0.5f, 0}, {0, 0}, {720, 44}));
+    engine::Text* percent =
+        MakeText(loading, "Percent", "0%", 28, Place::At({0.5f, 1}, {0, 0}, {300, 40}));
+
+    auto* splash = canvas->gameObject()->AddComponent<FlashScene>();
+    splash->sceneLoad = "Menu";
+    splash->LoadingObj = loading->gameObject();
+    splash->slider = bar;
+    splash->progressText = percent;
+    splash->versionText = version;
+}
+}  // namespace
+
+void BuildStartScene(engine::Scene&) {
+    MakeMainCamera();
+    MakeEventSystem();
+    AddPersistentManagers();
+    AddSplash();
+}
+
+}  // namespace lastwall::content

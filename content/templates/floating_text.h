@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/game_object.h"
+
+namespace lastwall::content {
+
+// One floating text: a yellow label that rises and fades over a second, then hides itself.
+const engine::Template& FloatingTextTemplate();
+
+}  // namespace lastwall::content

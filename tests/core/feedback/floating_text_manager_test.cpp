@@ -1,0 +1,120 @@
+#include "core/feedback/floating_text_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/ui/menu_manager.h"
+#include "content/templates/floating_text.h"
+#include "content/ui/ui_builder.h"
+#include "core/shell/spawn_system_helper.h"
+#include "engine/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "rooms/ui/room_menu_manager.h"
+
+using namespace engine;
+using lastwall::FloatingTextManager;
+using lastwall::content::FloatingTextTemplate;
+
+namespace {
+constexpr Color kYellow{1, 0.92156863f, 0.015686275f, 1};
+
+// A scene with the floating-text manager and its pool, a menu manager of the given kind and a
+// menu canvas of the given name (none when empty).
+template <class Menu>
+void BuildScene(const std::string& canvasName) {
+    auto* go = CreateObject("FloatingTextManager");
+    auto* pool = go->AddComponent<lastwall::SpawnSystemHelper>();
+    pool->objectsToPreload = {&FloatingTextTemplate()};
+    pool->objectsToPreloadTimes = {2};
+    go->AddComponent<FloatingTextManager>()->FloatingText = &FloatingTextTemplate();
+    CreateObject("MenuCanvas")->AddComponent<Menu>();
+    if (!canvasName.empty()) {
+        auto* canvas = lastwall::content::MakeCanvas(canvasName, 0);
+        lastwall::content::MakeRect(canvas->transform(), "SafeArea",
+                                    lastwall::content::Place::Stretch());
+    }
+}
+
+struct Fixture {
+    Runtime runtime{{.fixedDt = 0.1}};
+    Fixture() {
+        SceneManager::Register(
+            "Playing", 2, [](Scene&) { BuildScene<lastwall::MenuManager>("CanvasMenuManager$$"); });
+        SceneManager::Register("RoomGame", 3,
+                               [](Scene&) { BuildScene<lastwall::RoomMenuManager>(""); });
+        SceneManager::Register("Menu", 1,
+                               [](Scene&) { BuildScene<lastwall::MenuManager>("HomeMenu$$"); });
+    }
+    void Enter(const std::string& scene) {
+        runtime.LoadSceneNow(scene);
+        runtime.Step();  // the pool preloads on its first frame
+    }
+    GameObject* ShownText() {
+        for (auto* text : FindObjectsOfType<lastwall::FloatingText>()) return text->gameObject();
+        return nullptr;
+    }
+};
+}  // namespace
+
+TEST(FloatingTexts, PooledTextsGoUnderTheBattleOrTheRoomMenuManager) {
+    Fixture f;
+    for (const char* scene : {"Playing", "RoomGame"}) {
+        f.Enter(scene);
+        FloatingTextManager::Instance->ShowText("+5", {2, 1}, {0, 0.5f}, kYellow, 6);
+        GameObject* shown = f.ShownText();
+        ASSERT_NE(shown, nullptr) << scene;
+        Transform* expected = scene == std::string("RoomGame")
+                                  ? lastwall::RoomMenuManager::Instance->transform()
+                                  : lastwall::MenuManager::Instance->transform();
+        EXPECT_EQ(shown->transform()->parent(), expected) << scene;
+        EXPECT_NEAR(shown->transform()->position().x, 2, 1e-4) << scene;
+        EXPECT_NEAR(shown->transform()->position().y, 1.5f, 1e-4) << scene;
+    }
+}
+
+TEST(FloatingTexts, APooledCopyShownTenTimesKeepsTheTemplateSizePlusTheRequest) {
+    Fixture f;
+    f.Enter("Playing");
+    const int templateSize =
+        Instantiate(FloatingTextTemplate())->GetComponentInChildren<Text>()->fontSize;
+    for (int i = 0; i < 10; ++i) {
+        FloatingTextManager::Instance->ShowText("+1", {0, 0}, {0, 0.5f}, kYellow, 6);
+        for (auto* t : FindObjectsOfType<lastwall::FloatingText>())
+            if (t->transform()->parent()) {
+                EXPECT_EQ(t->floatingText->fontSize, templateSize + 6);
+            }
+        f.runtime.RunFrames(20);  // each showing ends before the next
+    }
+    // The pool's two copies and the one made above to read the template.
+    EXPECT_EQ(FindObjectsOfType<lastwall::FloatingText>(true).size(), 3u);
+}
+
+TEST(FloatingTexts, MenuTextsFindTheirCanvasAndAreRemovedWhenTheyHavePlayed) {
+    Fixture f;
+    struct Case {
+        const char* scene;
+        const char* parent;
+    };
+    for (Case c :
+         {Case{"Menu", "/HomeMenu$$/SafeArea"}, Case{"Playing", "/CanvasMenuManager$$/SafeArea"}}) {
+        f.Enter(c.scene);
+        auto* owner = CreateObject("PriceButton")->transform();
+        size_t pooled = FindObjectsOfType<lastwall::FloatingText>(true).size();
+        FloatingTextManager::Instance->MenuShowText("-100", owner, {0, 0.5f, 0}, kYellow, 6);
+        auto all = FindObjectsOfType<lastwall::FloatingText>(true);
+        ASSERT_EQ(all.size(), pooled + 1) << c.scene;
+        Transform* menuCopy = nullptr;
+        for (auto* t : all)
+            if (t->gameObject()->activeSelf()) menuCopy = t->transform();
+        ASSERT_NE(menuCopy, nullptr);
+        EXPECT_EQ(menuCopy->parent()->gameObject(), GameObject::Find(c.parent)) << c.scene;
+        f.runtime.RunFrames(15);
+        EXPECT_EQ(FindObjectsOfType<lastwall::FloatingText>(true).size(), pooled) << c.scene;
+    }
+    // No menu canvas: an error, and the text is still shown.
+    f.Enter("RoomGame");
+    LogCapture log;
+    FloatingTextManager::Instance->MenuShowText("+1", CreateObject("Owner")->transform(),
+                                                {0, 0.5f, 0}, kYellow, 6);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Not find eny canvas for show bonus text"));
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace lastwall::testing {
+
+// Distinct colours of a PNG (capped at 64), or -1 when it cannot be read.
+inline int DistinctColours(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return -1;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < rgba->h && colours.size() < 64; y += 2)
+        for (int x = 0; x < rgba->w && colours.size() < 64; x += 2)
+            colours.insert(static_cast<const uint32_t*>(rgba->pixels)[y * rgba->pitch / 4 + x]);
+    SDL_FreeSurface(rgba);
+    return static_cast<int>(colours.size());
+}
+
+// Runs the game program with a data folder of its own and a screenshot of its last frame.
+struct GameRun {
+    std::filesystem::path folder;
+    GameRun() {
+        static int runs = 0;
+        folder = std::filesystem::temp_directory_path() /
+                 ("lastwall-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++runs));
+        std::filesystem::create_directories(folder);
+    }
+    ~GameRun() { std::filesystem::remove_all(folder); }
+
+    // `prefix` goes before the program (env, xvfb-run); returns the exit status.
+    int Start(const std::string& prefix, const std::string& args, int frames = 60,
+              const std::string& shotName = "shot.png") {
+        std::string command = prefix + " " LASTWALL_BINARY_DIR "/lastwall --frames " +
+                              std::to_string(frames) + " --data-dir " + (folder / "data").string() +
+                              " --screenshot " + shot(shotName).string() + " " + args + " > " +
+                              (folder / "out.txt").string() + " 2>&1";
+        return std::system(command.c_str());
+    }
+    std::filesystem::path shot(const std::string& name = "shot.png") const { return folder / name; }
+    std::string Output() const {
+        std::ifstream in(folder / "out.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+// The window run under a virtual display, with the suppression of a system library's lifelong
+// buffer for the sanitizer build.
+inline std::string XvfbPrefix() {
+    return "env LSAN_OPTIONS=suppressions=" LASTWALL_SOURCE_DIR
+           "/tests/engine/sdl/lsan_suppressions.txt:print_suppressions=0"
+           " xvfb-run -a -s '-screen 0 1280x720x24'";
+}
+
+}  // namespace lastwall::testing
