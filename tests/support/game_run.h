@@ -55,11 +55,13 @@ struct GameRun {
 };
 
 // The window run under a virtual display, with the suppression of a system library's lifelong
-// buffer for the sanitizer build.
+// buffer for the sanitizer build. Tests run in parallel, so each process starts its search for a
+// free display number at a place of its own (xvfb-run -a alone races when started together).
 inline std::string XvfbPrefix() {
     return "env LSAN_OPTIONS=suppressions=" LASTWALL_SOURCE_DIR
            "/tests/engine/sdl/lsan_suppressions.txt:print_suppressions=0"
-           " xvfb-run -a -s '-screen 0 1280x720x24'";
+           " xvfb-run -a -n " +
+           std::to_string(100 + getpid() % 800) + " -s '-screen 0 1280x720x24'";
 }
 
 }  // namespace lastwall::testing
