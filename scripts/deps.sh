@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the game and the tests need, only when some are missing.
 set -euo pipefail
 packages=(
-    build-essential cmake pkg-config python3
+    build-essential cmake pkg-config python3 ccache
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     libbox2d-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
