@@ -61,8 +61,8 @@ public:
     // While set, started save routines wait frame by frame.
     static inline bool isDelayedSaving = false;
     static inline float profileSaveDelay = 2;
-    // Real time of the last write.
-    static inline float profileLastSaveTime = 0;
+    // Real time of the last write, in the double precision of the engine's timers.
+    static inline double profileLastSaveTime = 0;
     static inline bool isEncriptHash = true;
     // AES key and initialisation vector of the integrity line and the data tables. Never log them.
     static inline const std::string_view Key = platform::BuildKey();

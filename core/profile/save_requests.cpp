@@ -10,6 +10,12 @@ namespace lastwall {
 // writes the live record once, so a burst of changes gives one write. The waits run in real
 // time, so a save requested while the game is paused is still written.
 
+namespace {
+// The real-time clock adds up frame times, so a wait of two seconds can end a hair before two
+// seconds have been added up; the delay counts as over within this margin, as the wait does.
+constexpr double kClockMargin = 1e-6;
+}  // namespace
+
 void PlayerProfile::LoadJson() {
     gameData = std::make_unique<PlrProfData>(PlrProfSaveManager::LoadJsonData(PlrProfData()));
 }
@@ -36,7 +42,7 @@ engine::Routine PlayerProfile::SaveJsonCoroutine() {
     co_await engine::WaitForSecondsRealtime{profileSaveDelay};
     // Another routine has written in the meantime.
     if (!isSaveInProgress) co_return;
-    if (engine::Time::realtimeSinceStartup() - profileLastSaveTime >= profileSaveDelay) {
+    if (profileLastSaveTime + profileSaveDelay <= engine::Time::realtimeAsDouble() + kClockMargin) {
         SaveJsonMain();
         co_return;
     }
@@ -50,7 +56,7 @@ engine::Routine PlayerProfile::SaveJsonCoroutine() {
 void PlayerProfile::SaveJsonMain() {
     engine::Log::Debug("PlayerProfile:: SaveJsonMain called");
     if (PlrProfSaveManager::SaveJsonData(GetSaveSnapshot())) {
-        profileLastSaveTime = engine::Time::realtimeSinceStartup();
+        profileLastSaveTime = engine::Time::realtimeAsDouble();
     }
     // Cleared after a failed write too, so that later requests can still write.
     saveCoroutine = false;

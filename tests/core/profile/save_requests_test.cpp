@@ -148,3 +148,14 @@ TEST_F(SaveRequests, RestartingTheTutorialWritesAllItsValuesOnce) {
     EXPECT_EQ(saved.LevelReached, 0);
     EXPECT_EQ(saved.CurrentDialogueId_inLevel, -1);
 }
+
+TEST_F(SaveRequests, ARequestInTheFrameOfAWriteIsWrittenOneDelayLater) {
+    // Writes at many different moments of the run, each followed at once by the next request.
+    for (int write = 0; write < 40; ++write) {
+        PlayerProfile::SavedCoins(write);
+        ASSERT_GT(FramesUntilWrite(600), 0);
+        PlayerProfile::SavedGems(write);
+        EXPECT_EQ(FramesUntilWrite(600), 120) << "after write " << write;
+        world_.runtime().RunFrames(write % 7);
+    }
+}
