@@ -35,9 +35,10 @@ std::string FillPlaceholder(std::string text, int number) {
     return text;
 }
 
-// A typing sound on every `every`-th step; none at all when the setting is 0 or less.
+// A typing sound on the first step and every `every`-th after it; on the first step only when
+// the setting is 0 or less.
 bool TicksOnStep(int step, int every) {
-    return every > 0 && step % every == 0;
+    return every > 0 ? step % every == 0 : step == 0;
 }
 
 }  // namespace

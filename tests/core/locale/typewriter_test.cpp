@@ -80,11 +80,11 @@ TEST(Typewriter, TypesOneCharacterPerStepNeverCuttingOneInHalf) {
     }
 }
 
-TEST(Typewriter, TheLetterSoundComesOnEveryNthStepAndNeverForZeroOrLess) {
+TEST(Typewriter, TheLetterSoundComesOnEveryNthStepAndOnTheFirstOnlyForZeroOrLess) {
     struct Case {
         int every;
         int sounds;
-    } cases[] = {{6, 3}, {1, 13}, {13, 1}, {0, 0}, {-2, 0}};
+    } cases[] = {{6, 3}, {1, 13}, {13, 1}, {0, 1}, {-2, 1}};
     for (const Case& c : cases) {
         LocaleWorld world(Table());
         world.Start();
