@@ -13,12 +13,15 @@ class PlrProfSaveManager {
 public:
     // Full path of the file, set again by every load and save.
     static inline std::string path;
+    // A save file that exists but could not be read by the last load; no write replaces it.
+    static inline std::string keptFile;
 
     static std::string GetGameDataPath();
     // Replaces the file atomically (temporary file, flush, rename), so a failed write leaves
-    // the old file whole. False, with an error line, when the file cannot be written.
+    // the old file whole. False, with an error line, when the file cannot be written or is the
+    // kept file.
     static bool SaveJsonData(const PlrProfData& obj);
-    // The saved record, or `obj` when the file is missing or fails its check.
+    // The saved record, or `obj` when the file is missing, cannot be read or fails its check.
     static PlrProfData LoadJsonData(PlrProfData obj);
     // The legacy profile store: the record kept as JSON under a preference key, else a new one.
     static PlrProfData Load(const std::string& key);

@@ -206,3 +206,23 @@ TEST_F(FirstFrame, MeasuresTheScreenWidthInWorldUnitsWithTheMainCamera) {
     world_.runtime().Step();
     EXPECT_FLOAT_EQ(PlayerProfile::screenWidthInWorldUnits, 4.5f / 720.0f * 1280.0f);
 }
+
+TEST_F(FirstFrame, ASaveThatCannotBeReadIsKeptThroughTheRunsSaves) {
+    WriteText(world_.saveFile() / "progress", "the player's progress");
+    world_.StartWithProfile();
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error,
+                              "The save file " + world_.saveFile().string() + " cannot be read"));
+    ASSERT_NE(PlayerProfile::gameData, nullptr);
+    EXPECT_EQ(PlayerProfile::LevelPass(), 0);
+
+    // Level 1 passed, then more changes: every write of the run is refused with one error.
+    PlayerProfile::LevelPass(1);
+    world_.runtime().RunFrames(150);
+    PlayerProfile::SavedCoins(40);
+    world_.runtime().RunFrames(150);
+    const int writes = log_.Count("PlayerProfile:: SaveJsonMain called");
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(log_.Count("the profile was not saved"), writes);
+    EXPECT_EQ(ReadText(world_.saveFile() / "progress"), "the player's progress");
+    EXPECT_EQ(PlayerProfile::gameData->Coins, 40);
+}

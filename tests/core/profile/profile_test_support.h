@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/profile/player_profile.h"
+#include "core/profile/plr_prof_save_manager.h"
 #include "core/profile/profile_scene_objects.h"
 #include "engine/engine.h"
 #include "platform/crypto/aes.h"
@@ -20,6 +21,7 @@ namespace lastwall::testing {
 // The profile's statics as they are when the program starts, for tests that share a process.
 inline void ResetProfileStatics() {
     PlayerProfile::gameData.reset();
+    PlrProfSaveManager::keptFile.clear();
     PlayerProfile::saveCoroutine = false;
     PlayerProfile::isSaveInProgress = false;
     PlayerProfile::isDelayedSaving = false;

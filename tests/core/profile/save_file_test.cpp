@@ -127,6 +127,28 @@ TEST_F(SaveFile, AMissingFileGivesTheDefault) {
     EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
+TEST_F(SaveFile, ASaveThatCannotBeReadGivesTheNewGameAndNoWriteReplacesIt) {
+    // A folder of the file's name: it exists, but reading it fails (also for root).
+    WriteText(file() / "progress", "the player's progress");
+    PlrProfData fallback;
+    fallback.Gems = 3;
+    EXPECT_EQ(PlrProfSaveManager::LoadJsonData(fallback).Gems, 3);
+    EXPECT_TRUE(log_.Contains(
+        engine::LogLevel::Error,
+        "LoadJsonData::The save file " + file().string() + " cannot be read: Is a directory"));
+    EXPECT_FALSE(log_.Contains("File.IsNotExists"));
+
+    PlrProfData played;
+    played.Coins = 10;
+    EXPECT_FALSE(PlrProfSaveManager::SaveJsonData(played));
+    EXPECT_FALSE(PlrProfSaveManager::SaveJsonData(played));
+    EXPECT_EQ(log_.Count("the profile was not saved: " + file().string() +
+                         " could not be read when the game started"),
+              2);
+    EXPECT_EQ(ReadText(file() / "progress"), "the player's progress");
+    EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
+}
+
 TEST_F(SaveFile, ACheckedRecordWithMissingOrShortListsIsFilledUp) {
     // An older save: no booster slots at all, one weapon slot, no kill statistics.
     const std::string line1 =
