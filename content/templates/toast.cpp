@@ -13,7 +13,8 @@
 namespace lastwall::content {
 
 namespace {
-// Shown while up; "PopupHide" fades the window out over a third of a second.
+// Shown while up; "PopupHide" fades the window out over a third of a second. A toast on its way
+// out lets taps through to what is under it.
 std::shared_ptr<const engine::AnimatorController> ToastController() {
     static auto controller = [] {
         auto c = std::make_shared<engine::AnimatorController>();
@@ -22,13 +23,19 @@ std::shared_ptr<const engine::AnimatorController> ToastController() {
         shown.length = 1;
         shown.loop = true;
         shown.animate = [](engine::GameObject& go, float) {
-            if (auto* group = go.GetComponent<engine::CanvasGroup>()) group->alpha = 1;
+            if (auto* group = go.GetComponent<engine::CanvasGroup>()) {
+                group->alpha = 1;
+                group->blocksRaycasts = true;
+            }
         };
         engine::AnimatorState hide;
         hide.name = "PopupHide";
         hide.length = 0.33f;
         hide.animate = [](engine::GameObject& go, float t) {
-            if (auto* group = go.GetComponent<engine::CanvasGroup>()) group->alpha = 1 - t;
+            if (auto* group = go.GetComponent<engine::CanvasGroup>()) {
+                group->alpha = 1 - t;
+                group->blocksRaycasts = false;
+            }
         };
         c->AddState(shown);
         c->AddState(hide);

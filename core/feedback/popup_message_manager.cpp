@@ -18,7 +18,12 @@ void PopupMessageManager::Awake() {
 void PopupMessageManager::Show(const std::string& message) {
     engine::Log::Debug("PopupMessageManager::Show");
     if (localizedText) localizedText->key = message;
-    if (popupWindow) popupWindow->SetActive(true);
+    if (popupWindow) {
+        // Shown afresh every time: a toast shown again while it hides comes back whole (its
+        // animation starts over) and its label looks the new key up.
+        if (popupWindow->activeSelf()) popupWindow->SetActive(false);
+        popupWindow->SetActive(true);
+    }
     // A toast shown again keeps its full time: the earlier toast's hiding is dropped.
     StopCoroutine(hiding_);
     hiding_ = StartCoroutine(HidePopupAfterDelay());
