@@ -60,8 +60,7 @@ void IOJsonData::WriteRecordJson(const std::string& json, int numFile,
     GetPath(numFile, false, secondNum);
     const std::string text =
         table_cipher::CheckWhatFileEncrypt(fileStr) ? table_cipher::EncryptString(json) : json;
-    if (!WriteWholeFile(path, text))
-        engine::Log::Error(className, "Failed to write the file ", path);
+    WriteWholeFile(path, text);
 }
 
 }  // namespace lastwall

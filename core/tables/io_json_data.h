@@ -39,7 +39,8 @@ public:
         return record;
     }
 
-    // Writes one record file, replacing any file there and making missing folders (design time).
+    // Writes one record file, replacing any file there and making missing folders (design time);
+    // throws FileWriteError when the file cannot be written.
     template <class T>
     void SaveData2File(const T& obj, int numFile, const std::string& secondNum) {
         WriteRecordJson(platform::ToJson(obj), numFile, secondNum);

@@ -24,9 +24,7 @@ void SaveLevel2CVS::GetPath2(int levelNum, bool config) {
 
 void SaveLevel2CVS::SaveDataConfig2File(const LevelWaveFromFile& obj, int levelNum) {
     GetPath2(levelNum, true);
-    if (!WriteWholeFile(path, platform::ToJson(obj))) {
-        engine::Log::Error("SaveLevel2CVS:: Failed to write the file ", path);
-    }
+    WriteWholeFile(path, platform::ToJson(obj));
 }
 
 const LevelWaveFromFile& SaveLevel2CVS::LoadDataFromLevelConfigJSON(int levelNum) {

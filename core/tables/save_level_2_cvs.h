@@ -20,6 +20,7 @@ public:
     // Path of a level's configuration copy, kept in `path`: "level<N>.json", followed by "Config"
     // when `config` is set, under Resources/Levels of the persistent data folder.
     void GetPath2(int levelNum, bool config);
+    // Writes the plain JSON copy of a level (design time); throws FileWriteError when it cannot.
     void SaveDataConfig2File(const LevelWaveFromFile& obj, int levelNum);
     // Reads the copy the importer writes (the "Config" name) into `obj`; when there is none, the
     // previous `obj` is returned.

@@ -1,17 +1,30 @@
 #include "core/tables/whole_file.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace lastwall {
 
-bool WriteWholeFile(const std::string& path, const std::string& text) {
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out.flush());
+void WriteWholeFile(const std::string& path, const std::string& text) {
+    const auto fail = [&path](const std::string& reason) {
+        throw FileWriteError("cannot write the file " + path + ": " + reason);
+    };
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error) {
+        fail("cannot make the folder " + folder.string() + ": " + error.message());
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) fail(std::strerror(errno));
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const int writeError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written) fail(std::strerror(writeError));
+    if (!closed) fail(std::strerror(errno));
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

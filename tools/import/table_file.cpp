@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/tables/whole_file.h"
 #include "engine/core/log.h"
 
 namespace lastwall::importer {
@@ -99,6 +100,9 @@ bool RunTableImport(std::string_view importer, const std::function<void()>& impo
         import();
         return true;
     } catch (const TableError& problem) {
+        engine::Log::Error(importer, ":: import stopped: ", problem.what());
+        return false;
+    } catch (const FileWriteError& problem) {
         engine::Log::Error(importer, ":: import stopped: ", problem.what());
         return false;
     }

@@ -74,8 +74,9 @@ float LoggedCommaDecimal(std::string_view column, std::string_view cell);
 std::string_view CellOf(const TableKeys& keys, const TableRow& row, std::string_view column,
                         const TableFile& file);
 
-// Runs one table import; a TableError stops it with an error line naming the importer and the
-// problem. Returns whether the import ran to its end.
+// Runs one table import; a TableError or a record file that cannot be written (FileWriteError)
+// stops it with an error line naming the importer and the problem. Returns whether the import ran
+// to its end.
 bool RunTableImport(std::string_view importer, const std::function<void()>& import);
 
 // The value of an enumeration cell: one of its value names (exactly, letter case included) or
