@@ -74,6 +74,7 @@ protected:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class RoutineScheduler;
     enum Callback : unsigned { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
 
     GameObject* owner_ = nullptr;

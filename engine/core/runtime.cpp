@@ -27,40 +27,14 @@ void SortByExecutionOrder(std::vector<Component*>& list) {
 }
 }  // namespace
 
-struct Runtime::RoutineTask {
-    uint64_t id;
-    Component* host;
-    std::vector<Routine::Handle> stack;
-    detail::Wait wait;
-    int frame = 0;
-    bool stopped = false;
-    bool ended = false;
-};
-
-namespace {
-bool EndsLater(const std::unique_ptr<Runtime::RoutineTask>& a,
-               const std::unique_ptr<Runtime::RoutineTask>& b) {
-    return a->wait.until > b->wait.until;
-}
-}  // namespace
-
-struct Runtime::InvokeEntry {
-    Component* host;
-    std::string name;
-    double due;
-    float rate;
-    bool repeating;
-    std::function<void()> call;
-    bool cancelled = false;
-};
-
 struct Runtime::PendingDestroy {
     Handle<GameObject> object;
     Handle<Component> component;
     double due;
 };
 
-Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), previous_(current) {
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)), previous_(current), routines_(time_) {
     current = this;
     Random::InitState(options_.seed);
     screen_.width = options_.screenWidth;
@@ -82,9 +56,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), previou
 Runtime::~Runtime() {
     DestroyAll(false);
     Compact();
-    for (auto* list : WaitLists())
-        for (auto& task : *list)
-            if (task) EndTask(*task);
+    routines_.EndAll();
     detail::PrefsStore::Flush();
     detail::PrefsStore::Close();
     frontEnd_.reset();
@@ -171,11 +143,11 @@ void Runtime::Frame(double realSeconds) {
     if (frontEnd_) frontEnd_->PollInput(*this);
     StartPhase();
     CallUpdates(Component::kUpdate);
-    RoutinePhase();
-    InvokePhase();
+    routines_.ResumeWaiting();
+    routines_.RunInvokes();
     CallUpdates(Component::kLateUpdate);
     if (frontEnd_) frontEnd_->Draw(*this);
-    EndOfFramePhase();
+    routines_.ResumeAtEndOfFrame();
     DestructionPhase();
     ScenePhase();
     detail::PrefsStore::Flush();
@@ -193,7 +165,7 @@ void Runtime::PhysicsSteps() {
         CallUpdates(Component::kFixedUpdate);
         for (auto& hook : physicsHooks_) hook(time_.fixedDeltaTime);
         time_.inPhysicsStep = false;
-        Resume(physicsWaiters_, [](const RoutineTask&) { return true; });
+        routines_.ResumeAfterPhysicsStep();
     }
 }
 
@@ -244,59 +216,6 @@ void Runtime::CallUpdates(unsigned flag) {
         else
             c->LateUpdate();
     }
-}
-
-namespace {
-bool EndsLater(const std::unique_ptr<Runtime::RoutineTask>& a,
-               const std::unique_ptr<Runtime::RoutineTask>& b);
-}
-
-void Runtime::RoutinePhase() {
-    ResumeDue(scaledTimers_, time_.time);
-    ResumeDue(realTimers_, time_.realtime);
-    const int frame = time_.frameCount;
-    Resume(frameWaiters_, [frame](const RoutineTask& t) {
-        if (t.frame >= frame) return false;
-        return t.wait.kind != detail::WaitKind::Until || t.wait.condition();
-    });
-}
-
-void Runtime::ResumeDue(TaskList& heap, double now) {
-    TaskList due;
-    while (!heap.empty() && heap.front()->wait.until <= now + 1e-9) {
-        std::pop_heap(heap.begin(), heap.end(), EndsLater);
-        due.push_back(std::move(heap.back()));
-        heap.pop_back();
-    }
-    for (auto& task : due) {
-        if (task->stopped || task->ended) {
-            EndTask(*task);
-        } else if (task->frame >= time_.frameCount) {
-            // Waits end in a later frame than the one that started them.
-            heap.push_back(std::move(task));
-            std::push_heap(heap.begin(), heap.end(), EndsLater);
-        } else {
-            Advance(std::move(task));
-        }
-    }
-}
-
-void Runtime::InvokePhase() {
-    for (size_t i = 0; i < invokes_.size(); ++i) {
-        InvokeEntry* entry = invokes_[i].get();
-        if (entry->cancelled || time_.time < entry->due) continue;
-        if (entry->repeating)
-            entry->due += std::max(entry->rate, 1e-4f);
-        else
-            entry->cancelled = true;
-        auto call = entry->call;
-        call();
-    }
-    std::erase_if(invokes_, [](const auto& e) { return e->cancelled; });
-}
-
-void Runtime::EndOfFramePhase() {
-    Resume(endOfFrameWaiters_, [](const RoutineTask&) { return true; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -392,7 +311,7 @@ void Runtime::DeactivateComponents(GameObject* object) {
     std::vector<Component*> list;
     for (auto& c : object->components_) list.push_back(c.get());
     for (Component* c : list) {
-        StopRoutines(c);
+        routines_.StopAll(c);
         if (c->onEnableCalled_) {
             c->onEnableCalled_ = false;
             c->OnDisable();
@@ -496,8 +415,8 @@ void Runtime::DestroyComponentNow(Component* c) {
         c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
-    StopRoutines(c);
-    CancelInvokes(c, nullptr);
+    routines_.StopAll(c);
+    routines_.CancelInvokes(c, nullptr);
     *c->alive_ = false;
     EraseValue(startQueue_, c);
     EraseValue(pendingWake_, c);
@@ -532,156 +451,6 @@ std::vector<Component*> Runtime::Components(bool includeInactive) const {
         if (includeInactive || c->owner_->activeInHierarchy_) out.push_back(c);
     }
     return out;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Routines and delayed calls
-
-Coroutine Runtime::StartRoutine(Component* host, Routine routine) {
-    if (!routine.valid()) return {};
-    if (!host->owner_->activeInHierarchy_) {
-        Log::Error("Coroutine couldn't be started because the game object '", host->name(),
-                   "' is inactive");
-        return {};
-    }
-    auto task = std::make_unique<RoutineTask>();
-    task->id = nextRoutineId_++;
-    task->host = host;
-    task->stack.push_back(routine.Release());
-    host->routineCount_++;
-    Coroutine id{task->id};
-    Advance(std::move(task));
-    return id;
-}
-
-void Runtime::Advance(std::unique_ptr<RoutineTask> task) {
-    running_.push_back(task.get());
-    while (true) {
-        Routine::Handle top = task->stack.back();
-        top.resume();
-        if (task->stopped) break;
-        if (top.done()) {
-            bool failed = top.promise().failed;
-            top.destroy();
-            task->stack.pop_back();
-            if (failed || task->stack.empty()) break;
-            continue;
-        }
-        auto& promise = top.promise();
-        if (promise.wait.kind == detail::WaitKind::Child) {
-            task->stack.push_back(std::exchange(promise.child, {}));
-            promise.wait.kind = detail::WaitKind::None;
-            continue;
-        }
-        task->wait = std::move(promise.wait);
-        promise.wait = {};
-        task->frame = time_.frameCount;
-        running_.pop_back();
-        switch (task->wait.kind) {
-            case detail::WaitKind::EndOfFrame:
-                endOfFrameWaiters_.push_back(std::move(task));
-                break;
-            case detail::WaitKind::PhysicsStep:
-                physicsWaiters_.push_back(std::move(task));
-                break;
-            case detail::WaitKind::Seconds:
-            case detail::WaitKind::RealSeconds: {
-                auto& heap =
-                    task->wait.kind == detail::WaitKind::Seconds ? scaledTimers_ : realTimers_;
-                heap.push_back(std::move(task));
-                std::push_heap(heap.begin(), heap.end(), EndsLater);
-                break;
-            }
-            default:
-                frameWaiters_.push_back(std::move(task));
-                break;
-        }
-        return;
-    }
-    running_.pop_back();
-    EndTask(*task);
-}
-
-void Runtime::Resume(std::vector<std::unique_ptr<RoutineTask>>& list,
-                     const std::function<bool(const RoutineTask&)>& ready) {
-    std::vector<std::unique_ptr<RoutineTask>> waiting;
-    waiting.swap(list);
-    for (size_t i = 0; i < waiting.size(); ++i) {
-        auto& task = waiting[i];
-        if (task->stopped || task->ended) {
-            EndTask(*task);
-            continue;
-        }
-        if (ready(*task))
-            Advance(std::move(task));
-        else
-            list.push_back(std::move(task));
-    }
-}
-
-void Runtime::EndTask(RoutineTask& task) {
-    while (!task.stack.empty()) {
-        task.stack.back().destroy();
-        task.stack.pop_back();
-    }
-    if (!task.ended) {
-        task.ended = true;
-        task.host->routineCount_--;
-    }
-}
-
-void Runtime::StopRoutine(Component* host, Coroutine routine) {
-    if (!routine) return;
-    for (RoutineTask* t : running_)
-        if (t->id == routine.id) {
-            t->stopped = true;
-            return;
-        }
-    for (auto* list : WaitLists())
-        for (auto& task : *list)
-            if (task && task->id == routine.id && task->host == host && !task->ended) {
-                task->stopped = true;
-                EndTask(*task);
-            }
-}
-
-void Runtime::StopRoutines(Component* host) {
-    if (host->routineCount_ == 0) return;
-    // Running routines end when they next suspend; destroying their frames now would pull the
-    // stack from under them.
-    for (RoutineTask* t : running_)
-        if (t->host == host) t->stopped = true;
-    for (auto* list : WaitLists())
-        for (auto& task : *list)
-            if (task && task->host == host && !task->ended) {
-                task->stopped = true;
-                EndTask(*task);
-            }
-}
-
-size_t Runtime::waitingRoutineCount() {
-    size_t n = 0;
-    for (auto* list : WaitLists())
-        for (auto& task : *list)
-            if (task && !task->ended) ++n;
-    return n;
-}
-
-void Runtime::AddInvoke(Component* host, const std::string& name, float delay, float rate,
-                        bool repeating, std::function<void()> call) {
-    invokes_.push_back(std::make_unique<InvokeEntry>(InvokeEntry{
-        host, name, time_.time + std::max(delay, 0.0f), rate, repeating, std::move(call)}));
-}
-
-void Runtime::CancelInvokes(Component* host, const std::string* name) {
-    for (auto& e : invokes_)
-        if (e->host == host && (!name || e->name == *name)) e->cancelled = true;
-}
-
-bool Runtime::HasInvoke(const Component* host, const std::string* name) const {
-    for (auto& e : invokes_)
-        if (!e->cancelled && e->host == host && (!name || e->name == *name)) return true;
-    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

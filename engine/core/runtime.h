@@ -9,8 +9,9 @@
 
 #include "engine/core/front_end.h"
 #include "engine/core/game_object.h"
-#include "engine/core/routine.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time_state.h"
 
 namespace engine {
 
@@ -44,6 +45,8 @@ struct RuntimeOptions {
 //  10. deferred destruction, then a requested scene load
 class Runtime {
 public:
+    using TimeState = engine::TimeState;
+
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -76,14 +79,6 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    struct TimeState {
-        double time = 0, unscaledTime = 0, realtime = 0, fixedTime = 0;
-        float deltaTime = 0, unscaledDeltaTime = 0, fixedDeltaTime = 0.02f, timeScale = 1;
-        float maximumDeltaTime = 1.0f / 3.0f;
-        int frameCount = 0;
-        bool inPhysicsStep = false;
-        int targetFrameRate = -1;
-    };
     TimeState& time() { return time_; }
 
     struct ScreenState {
@@ -118,15 +113,8 @@ public:
     void OnActiveChanged(GameObject* object);
     void OnEnabledChanged(Component* component);
 
-    // Routines and delayed calls.
-    Coroutine StartRoutine(Component* host, Routine routine);
-    void StopRoutine(Component* host, Coroutine routine);
-    void StopRoutines(Component* host);
-    void AddInvoke(Component* host, const std::string& name, float delay, float rate,
-                   bool repeating, std::function<void()> call);
-    void CancelInvokes(Component* host, const std::string* name);
-    bool HasInvoke(const Component* host, const std::string* name) const;
-    size_t waitingRoutineCount();
+    RoutineScheduler& routines() { return routines_; }
+    size_t waitingRoutineCount() { return routines_.waitingCount(); }
 
     // Builds and wakes objects: while a build is open, new components wait and all wake at the
     // end, in creation order, so a scene's objects all exist before any of them wakes.
@@ -134,11 +122,6 @@ public:
     void EndBuild();
 
 private:
-public:
-    struct RoutineTask;
-
-private:
-    struct InvokeEntry;
     struct PendingDestroy;
     struct SceneEntry {
         int buildIndex;
@@ -150,9 +133,6 @@ private:
     void PhysicsSteps();
     void StartPhase();
     void CallUpdates(unsigned flag);
-    void RoutinePhase();
-    void InvokePhase();
-    void EndOfFramePhase();
     void DestructionPhase();
     void ScenePhase();
     void AdvanceSceneLoads();
@@ -166,10 +146,6 @@ private:
     void DestroyComponentNow(Component* component);
     void DestroyAll(bool keepPersistent);
     void Compact();
-    void Advance(std::unique_ptr<RoutineTask> task);
-    void Resume(std::vector<std::unique_ptr<RoutineTask>>& list,
-                const std::function<bool(const RoutineTask&)>& ready);
-    void EndTask(RoutineTask& task);
     const std::vector<Component*>& CallList(unsigned flag);
 
     RuntimeOptions options_;
@@ -188,22 +164,11 @@ private:
     int buildDepth_ = 0;
     bool needsCompact_ = false;
 
-    using TaskList = std::vector<std::unique_ptr<RoutineTask>>;
-    // Routines waiting scaled or real seconds sit in heaps ordered by their end, so a frame only
-    // touches the ones that are due.
-    TaskList frameWaiters_, endOfFrameWaiters_, physicsWaiters_, scaledTimers_, realTimers_;
-    std::vector<TaskList*> WaitLists() {
-        return {&frameWaiters_, &endOfFrameWaiters_, &physicsWaiters_, &scaledTimers_,
-                &realTimers_};
-    }
-    void ResumeDue(TaskList& heap, double now);
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> componentDestroyQueue_;
-    std::vector<RoutineTask*> running_;
-    uint64_t nextRoutineId_ = 1;
-    std::vector<std::unique_ptr<InvokeEntry>> invokes_;
     std::vector<PendingDestroy> delayedDestroys_;
     std::vector<std::function<void(float)>> physicsHooks_;
+    RoutineScheduler routines_;
 
     std::map<std::string, SceneEntry> scenes_;
     Scene activeScene_;
