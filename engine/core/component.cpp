@@ -18,7 +18,7 @@ const std::string& Component::name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    Runtime::Current().OnEnabledChanged(this);
+    Runtime::Current().registry().OnEnabledChanged(this);
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/front_end.h"
-#include "engine/core/game_object.h"
+#include "engine/core/object_registry.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time_state.h"
@@ -29,8 +28,9 @@ struct RuntimeOptions {
     int screenHeight = 720;
 };
 
-// The engine: owns every object and drives frames. One runtime is current at a time; the static
-// facades (Time, SceneManager, Prefs, Resources, Application...) act on it.
+// The engine's game loop: owns the objects, the routines and the scenes, and drives frames. One
+// runtime is current at a time; the static facades (Time, SceneManager, Prefs, Resources,
+// Application...) act on it.
 //
 // Order of one frame:
 //   1. posted main-thread work and due timers
@@ -87,15 +87,14 @@ public:
     };
     ScreenState& screen() { return screen_; }
 
-    // Object registry, used by the scene-level free functions.
-    GameObject* CreateObject(std::string name, Transform* parent);
-    GameObject* Instantiate(const Template& original, Vec3 position, Quat rotation,
-                            Transform* parent);
-    void Destroy(GameObject* object, float delay);
-    void Destroy(Component* component, float delay);
-    void MarkPersistent(GameObject* object);
-    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    std::vector<Component*> Components(bool includeInactive) const;
+    ObjectRegistry& registry() { return registry_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return registry_.objects(); }
+    std::vector<Component*> Components(bool includeInactive) const {
+        return registry_.Components(includeInactive);
+    }
+    size_t waitingRoutineCount() { return routines_.waitingCount(); }
 
     // Scenes.
     void RegisterScene(const std::string& name, int buildIndex, SceneManager::Builder builder);
@@ -108,45 +107,17 @@ public:
     const Scene& activeScene() const { return activeScene_; }
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
 
-    // Lifecycle hooks used by GameObject and Component.
-    void OnComponentAttached(Component* component);
-    void OnActiveChanged(GameObject* object);
-    void OnEnabledChanged(Component* component);
-
-    RoutineScheduler& routines() { return routines_; }
-    size_t waitingRoutineCount() { return routines_.waitingCount(); }
-
-    // Builds and wakes objects: while a build is open, new components wait and all wake at the
-    // end, in creation order, so a scene's objects all exist before any of them wakes.
-    void BeginBuild() { ++buildDepth_; }
-    void EndBuild();
-
 private:
-    struct PendingDestroy;
     struct SceneEntry {
         int buildIndex;
         SceneManager::Builder builder;
     };
 
     void Frame(double realSeconds);
-    void RunPostedWork();
     void PhysicsSteps();
-    void StartPhase();
-    void CallUpdates(unsigned flag);
-    void DestructionPhase();
     void ScenePhase();
     void AdvanceSceneLoads();
     void ActivateScene(const std::string& name);
-
-    void Wake(Component* component);
-    void ActivateComponents(GameObject* object);
-    void DeactivateComponents(GameObject* object);
-    void RefreshActive(GameObject* object, bool parentActive);
-    void DestroyNow(GameObject* object);
-    void DestroyComponentNow(Component* component);
-    void DestroyAll(bool keepPersistent);
-    void Compact();
-    const std::vector<Component*>& CallList(unsigned flag);
 
     RuntimeOptions options_;
     Runtime* previous_;
@@ -154,21 +125,10 @@ private:
     TimeState time_;
     ScreenState screen_;
     bool quitRequested_ = false;
-
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
-    std::vector<Component*> callLists_[3];
-    bool callListsDirty_ = true;
-    std::vector<Component*> startQueue_;
-    std::vector<Component*> pendingWake_;
-    int buildDepth_ = 0;
-    bool needsCompact_ = false;
-
-    std::vector<Handle<GameObject>> destroyQueue_;
-    std::vector<Handle<Component>> componentDestroyQueue_;
-    std::vector<PendingDestroy> delayedDestroys_;
     std::vector<std::function<void(float)>> physicsHooks_;
+    // In the order they rely on each other: destroying a component stops its routines.
     RoutineScheduler routines_;
+    ObjectRegistry registry_;
 
     std::map<std::string, SceneEntry> scenes_;
     Scene activeScene_;
