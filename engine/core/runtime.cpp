@@ -20,7 +20,8 @@ Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)),
       previous_(current),
       routines_(time_),
-      registry_(time_, routines_) {
+      registry_(time_, routines_),
+      scenes_(registry_, time_, options_.sceneLoadSeconds) {
     current = this;
     Random::InitState(options_.seed);
     screen_.width = options_.screenWidth;
@@ -120,7 +121,7 @@ void Runtime::Frame(double realSeconds) {
     time_.time += time_.deltaTime;
 
     for (auto& work : detail::MainThreadQueue::TakeDue(time_.realtime)) work();
-    AdvanceSceneLoads();
+    scenes_.AdvanceLoads();
     PhysicsSteps();
     if (frontEnd_) frontEnd_->PollInput(*this);
     registry_.RunStarts();
@@ -131,7 +132,7 @@ void Runtime::Frame(double realSeconds) {
     if (frontEnd_) frontEnd_->Draw(*this);
     routines_.ResumeAtEndOfFrame();
     registry_.DestroyPending();
-    ScenePhase();
+    scenes_.ActivatePending();
     detail::PrefsStore::Flush();
 }
 
@@ -145,87 +146,6 @@ void Runtime::PhysicsSteps() {
         time_.inPhysicsStep = false;
         routines_.ResumeAfterPhysicsStep();
     }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Scenes
-
-void Runtime::RegisterScene(const std::string& name, int buildIndex,
-                            SceneManager::Builder builder) {
-    scenes_[name] = SceneEntry{buildIndex, std::move(builder)};
-}
-
-bool Runtime::HasScene(const std::string& name) const {
-    return scenes_.count(name) > 0;
-}
-
-std::string Runtime::SceneNameOf(int buildIndex) const {
-    for (auto& [name, entry] : scenes_)
-        if (entry.buildIndex == buildIndex) return name;
-    return {};
-}
-
-void Runtime::LoadScene(const std::string& name) {
-    if (!HasScene(name)) {
-        Log::Error("Scene '", name, "' couldn't be loaded because it has not been registered");
-        return;
-    }
-    pendingScene_ = name;
-}
-
-void Runtime::LoadSceneNow(const std::string& name) {
-    if (!HasScene(name)) {
-        Log::Error("Scene '", name, "' couldn't be loaded because it has not been registered");
-        return;
-    }
-    ActivateScene(name);
-    registry_.DestroyPending();
-}
-
-std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(const std::string& name) {
-    auto operation = std::make_shared<AsyncOperation>();
-    if (!HasScene(name)) {
-        Log::Error("Scene '", name, "' couldn't be loaded because it has not been registered");
-        return operation;
-    }
-    asyncLoads_.push_back({name, operation, time_.realtime});
-    return operation;
-}
-
-void Runtime::AdvanceSceneLoads() {
-    for (auto& load : asyncLoads_) {
-        double elapsed = time_.realtime - load.started;
-        double share = options_.sceneLoadSeconds > 0 ? elapsed / options_.sceneLoadSeconds : 1.0;
-        load.operation->progress = static_cast<float>(std::min(0.9, 0.9 * share));
-        if (load.operation->progress >= 0.9f && load.operation->allowSceneActivation)
-            pendingScene_ = load.scene;
-    }
-}
-
-void Runtime::ScenePhase() {
-    if (pendingScene_.empty()) return;
-    std::string name = std::exchange(pendingScene_, {});
-    ActivateScene(name);
-    for (auto& load : asyncLoads_)
-        if (load.scene == name && load.operation->allowSceneActivation) {
-            load.operation->progress = 1;
-            load.operation->isDone = true;
-        }
-    std::erase_if(asyncLoads_, [](const AsyncLoad& l) { return l.operation->isDone; });
-    // Objects that destroyed themselves while waking (late copies of persistent managers) go
-    // before anything starts.
-    registry_.DestroyPending();
-}
-
-void Runtime::ActivateScene(const std::string& name) {
-    registry_.DestroyAll(true);
-    const SceneEntry& entry = scenes_.at(name);
-    activeScene_ = Scene{name, entry.buildIndex};
-    Log::Debug("Runtime:: scene '", name, "' loaded");
-    registry_.BeginBuild();
-    Scene scene = activeScene_;
-    entry.builder(scene);
-    registry_.EndBuild();
 }
 
 void Runtime::SendApplicationPause(bool paused) {

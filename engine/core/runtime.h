@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 #include "engine/core/front_end.h"
 #include "engine/core/object_registry.h"
 #include "engine/core/routine_scheduler.h"
-#include "engine/core/scene_manager.h"
+#include "engine/core/scene_loader.h"
 #include "engine/core/time_state.h"
 
 namespace engine {
@@ -89,35 +89,20 @@ public:
 
     ObjectRegistry& registry() { return registry_; }
     RoutineScheduler& routines() { return routines_; }
+    SceneLoader& scenes() { return scenes_; }
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return registry_.objects(); }
     std::vector<Component*> Components(bool includeInactive) const {
         return registry_.Components(includeInactive);
     }
     size_t waitingRoutineCount() { return routines_.waitingCount(); }
-
-    // Scenes.
-    void RegisterScene(const std::string& name, int buildIndex, SceneManager::Builder builder);
-    bool HasScene(const std::string& name) const;
-    void LoadScene(const std::string& name);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     // Builds a scene at once, outside any frame: the program's first scene.
-    void LoadSceneNow(const std::string& name);
-    std::string SceneNameOf(int buildIndex) const;
-    const Scene& activeScene() const { return activeScene_; }
-    int sceneCount() const { return static_cast<int>(scenes_.size()); }
+    void LoadSceneNow(const std::string& name) { scenes_.LoadNow(name); }
+    std::string SceneNameOf(int buildIndex) const { return scenes_.NameOf(buildIndex); }
 
 private:
-    struct SceneEntry {
-        int buildIndex;
-        SceneManager::Builder builder;
-    };
-
     void Frame(double realSeconds);
     void PhysicsSteps();
-    void ScenePhase();
-    void AdvanceSceneLoads();
-    void ActivateScene(const std::string& name);
 
     RuntimeOptions options_;
     Runtime* previous_;
@@ -126,19 +111,11 @@ private:
     ScreenState screen_;
     bool quitRequested_ = false;
     std::vector<std::function<void(float)>> physicsHooks_;
-    // In the order they rely on each other: destroying a component stops its routines.
+    // In the order they rely on each other: destroying a component stops its routines, and a
+    // scene load replaces the registry's objects.
     RoutineScheduler routines_;
     ObjectRegistry registry_;
-
-    std::map<std::string, SceneEntry> scenes_;
-    Scene activeScene_;
-    std::string pendingScene_;
-    struct AsyncLoad {
-        std::string scene;
-        std::shared_ptr<AsyncOperation> operation;
-        double started;
-    };
-    std::vector<AsyncLoad> asyncLoads_;
+    SceneLoader scenes_;
 };
 
 }  // namespace engine
