@@ -87,10 +87,12 @@ public:
     };
     ScreenState& screen() { return screen_; }
 
+    // The runtime's parts; the facades reach them through here.
     ObjectRegistry& registry() { return registry_; }
     RoutineScheduler& routines() { return routines_; }
     SceneLoader& scenes() { return scenes_; }
 
+    // Shorthands for the program's start, the tools and the tests.
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return registry_.objects(); }
     std::vector<Component*> Components(bool includeInactive) const {
         return registry_.Components(includeInactive);
