@@ -18,7 +18,7 @@ const std::string& Component::name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    Runtime::Current().OnEnabledChanged(this);
+    Runtime::Current().registry().OnEnabledChanged(this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -26,40 +26,40 @@ bool Component::isActiveAndEnabled() const {
 }
 
 Coroutine Component::StartCoroutine(Routine routine) {
-    return Runtime::Current().StartRoutine(this, std::move(routine));
+    return Runtime::Current().routines().Start(this, std::move(routine));
 }
 
 void Component::StopCoroutine(Coroutine routine) {
-    Runtime::Current().StopRoutine(this, routine);
+    Runtime::Current().routines().Stop(this, routine);
 }
 
 void Component::StopAllCoroutines() {
-    Runtime::Current().StopRoutines(this);
+    Runtime::Current().routines().StopAll(this);
 }
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> call) {
-    Runtime::Current().AddInvoke(this, name, delay, 0, false, std::move(call));
+    Runtime::Current().routines().AddInvoke(this, name, delay, 0, false, std::move(call));
 }
 
 void Component::InvokeRepeating(const std::string& name, float delay, float rate,
                                 std::function<void()> call) {
-    Runtime::Current().AddInvoke(this, name, delay, rate, true, std::move(call));
+    Runtime::Current().routines().AddInvoke(this, name, delay, rate, true, std::move(call));
 }
 
 void Component::CancelInvoke() {
-    Runtime::Current().CancelInvokes(this, nullptr);
+    Runtime::Current().routines().CancelInvokes(this, nullptr);
 }
 
 void Component::CancelInvoke(const std::string& name) {
-    Runtime::Current().CancelInvokes(this, &name);
+    Runtime::Current().routines().CancelInvokes(this, &name);
 }
 
 bool Component::IsInvoking() const {
-    return Runtime::Current().HasInvoke(this, nullptr);
+    return Runtime::Current().routines().HasInvoke(this, nullptr);
 }
 
 bool Component::IsInvoking(const std::string& name) const {
-    return Runtime::Current().HasInvoke(this, &name);
+    return Runtime::Current().routines().HasInvoke(this, &name);
 }
 
 }  // namespace engine

@@ -73,7 +73,8 @@ protected:
 
 private:
     friend class GameObject;
-    friend class Runtime;
+    friend class ObjectRegistry;
+    friend class RoutineScheduler;
     enum Callback : unsigned { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
 
     GameObject* owner_ = nullptr;

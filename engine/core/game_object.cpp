@@ -10,7 +10,7 @@ GameObject::~GameObject() = default;
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    Runtime::Current().OnActiveChanged(this);
+    Runtime::Current().registry().OnActiveChanged(this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder,
@@ -20,7 +20,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder
     raw->executionOrder_ = executionOrder;
     raw->callbacks_ = callbacks;
     components_.push_back(std::move(component));
-    Runtime::Current().OnComponentAttached(raw);
+    Runtime::Current().registry().OnComponentAttached(raw);
 }
 
 bool GameObject::VisitHierarchy(bool includeInactive,
@@ -34,13 +34,13 @@ bool GameObject::VisitHierarchy(bool includeInactive,
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
-    auto& runtime = Runtime::Current();
+    auto& registry = Runtime::Current().registry();
     if (!nameOrPath.empty() && nameOrPath.front() == '/') {
         std::string_view path = nameOrPath.substr(1);
         std::string_view rootName = path.substr(0, path.find('/'));
         std::string_view rest =
             path.size() > rootName.size() ? path.substr(rootName.size() + 1) : std::string_view{};
-        for (auto& o : runtime.objects()) {
+        for (auto& o : registry.objects()) {
             if (!o->IsAlive() || o->destroyQueued_ || o->transform_->parent() ||
                 o->name_ != rootName)
                 continue;
@@ -54,7 +54,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
         return nullptr;
     }
     if (nameOrPath.find('/') != std::string_view::npos) {
-        for (auto& o : runtime.objects()) {
+        for (auto& o : registry.objects()) {
             if (!o->IsAlive() || o->destroyQueued_ || o->transform_->parent()) continue;
             std::string_view rootName = nameOrPath.substr(0, nameOrPath.find('/'));
             if (o->name_ != rootName) continue;
@@ -63,24 +63,24 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
         }
         return nullptr;
     }
-    for (auto& o : runtime.objects())
+    for (auto& o : registry.objects())
         if (o->IsAlive() && !o->destroyQueued_ && o->activeInHierarchy_ && o->name_ == nameOrPath)
             return o.get();
     return nullptr;
 }
 
 GameObject* CreateObject(std::string name, Transform* parent) {
-    return Runtime::Current().CreateObject(std::move(name), parent);
+    return Runtime::Current().registry().CreateObject(std::move(name), parent);
 }
 
 GameObject* Instantiate(const Template& original, Transform* parent) {
     Vec3 position = parent ? parent->position() : Vec3{};
     Quat rotation = parent ? parent->rotation() : Quat{};
-    return Runtime::Current().Instantiate(original, position, rotation, parent);
+    return Runtime::Current().registry().Instantiate(original, position, rotation, parent);
 }
 
 GameObject* Instantiate(const Template& original, Vec3 position, Quat rotation, Transform* parent) {
-    return Runtime::Current().Instantiate(original, position, rotation, parent);
+    return Runtime::Current().registry().Instantiate(original, position, rotation, parent);
 }
 
 GameObject* Instantiate(const GameObject* original, Vec3 position, Quat rotation,
@@ -90,23 +90,24 @@ GameObject* Instantiate(const GameObject* original, Vec3 position, Quat rotation
                    "' was not made from a template and cannot be cloned");
         return nullptr;
     }
-    return Runtime::Current().Instantiate(*original->sourceTemplate(), position, rotation, parent);
+    return Runtime::Current().registry().Instantiate(*original->sourceTemplate(), position,
+                                                     rotation, parent);
 }
 
 void Destroy(GameObject* object, float delay) {
-    Runtime::Current().Destroy(object, delay);
+    Runtime::Current().registry().Destroy(object, delay);
 }
 
 void Destroy(Component* component, float delay) {
-    Runtime::Current().Destroy(component, delay);
+    Runtime::Current().registry().Destroy(component, delay);
 }
 
 void DontDestroyOnLoad(GameObject* object) {
-    Runtime::Current().MarkPersistent(object);
+    Runtime::Current().registry().MarkPersistent(object);
 }
 
 std::vector<Component*> AllComponents(bool includeInactive) {
-    return Runtime::Current().Components(includeInactive);
+    return Runtime::Current().registry().Components(includeInactive);
 }
 
 }  // namespace engine

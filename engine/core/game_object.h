@@ -83,7 +83,7 @@ public:
     static GameObject* Find(std::string_view nameOrPath);
 
 private:
-    friend class Runtime;
+    friend class ObjectRegistry;
     GameObject() = default;
     void Attach(std::unique_ptr<Component> component, int executionOrder, unsigned callbacks);
     // Visits this object and its descendants depth-first until `visit` returns true.

@@ -29,7 +29,7 @@ protected:
     Object();
 
 private:
-    friend class Runtime;
+    friend class ObjectRegistry;
     std::shared_ptr<bool> alive_;
     int id_;
 };

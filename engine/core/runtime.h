@@ -2,15 +2,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/front_end.h"
-#include "engine/core/game_object.h"
-#include "engine/core/routine.h"
-#include "engine/core/scene_manager.h"
+#include "engine/core/object_registry.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/scene_loader.h"
+#include "engine/core/time_state.h"
 
 namespace engine {
 
@@ -28,8 +28,9 @@ struct RuntimeOptions {
     int screenHeight = 720;
 };
 
-// The engine: owns every object and drives frames. One runtime is current at a time; the static
-// facades (Time, SceneManager, Prefs, Resources, Application...) act on it.
+// The engine's game loop: owns the objects, the routines and the scenes, and drives frames. One
+// runtime is current at a time; the static facades (Time, SceneManager, Prefs, Resources,
+// Application...) act on it.
 //
 // Order of one frame:
 //   1. posted main-thread work and due timers
@@ -44,6 +45,8 @@ struct RuntimeOptions {
 //  10. deferred destruction, then a requested scene load
 class Runtime {
 public:
+    using TimeState = engine::TimeState;
+
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -76,14 +79,6 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    struct TimeState {
-        double time = 0, unscaledTime = 0, realtime = 0, fixedTime = 0;
-        float deltaTime = 0, unscaledDeltaTime = 0, fixedDeltaTime = 0.02f, timeScale = 1;
-        float maximumDeltaTime = 1.0f / 3.0f;
-        int frameCount = 0;
-        bool inPhysicsStep = false;
-        int targetFrameRate = -1;
-    };
     TimeState& time() { return time_; }
 
     struct ScreenState {
@@ -92,85 +87,24 @@ public:
     };
     ScreenState& screen() { return screen_; }
 
-    // Object registry, used by the scene-level free functions.
-    GameObject* CreateObject(std::string name, Transform* parent);
-    GameObject* Instantiate(const Template& original, Vec3 position, Quat rotation,
-                            Transform* parent);
-    void Destroy(GameObject* object, float delay);
-    void Destroy(Component* component, float delay);
-    void MarkPersistent(GameObject* object);
-    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    std::vector<Component*> Components(bool includeInactive) const;
+    // The runtime's parts; the facades reach them through here.
+    ObjectRegistry& registry() { return registry_; }
+    RoutineScheduler& routines() { return routines_; }
+    SceneLoader& scenes() { return scenes_; }
 
-    // Scenes.
-    void RegisterScene(const std::string& name, int buildIndex, SceneManager::Builder builder);
-    bool HasScene(const std::string& name) const;
-    void LoadScene(const std::string& name);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Shorthands for the program's start, the tools and the tests.
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return registry_.objects(); }
+    std::vector<Component*> Components(bool includeInactive) const {
+        return registry_.Components(includeInactive);
+    }
+    size_t waitingRoutineCount() { return routines_.waitingCount(); }
     // Builds a scene at once, outside any frame: the program's first scene.
-    void LoadSceneNow(const std::string& name);
-    std::string SceneNameOf(int buildIndex) const;
-    const Scene& activeScene() const { return activeScene_; }
-    int sceneCount() const { return static_cast<int>(scenes_.size()); }
-
-    // Lifecycle hooks used by GameObject and Component.
-    void OnComponentAttached(Component* component);
-    void OnActiveChanged(GameObject* object);
-    void OnEnabledChanged(Component* component);
-
-    // Routines and delayed calls.
-    Coroutine StartRoutine(Component* host, Routine routine);
-    void StopRoutine(Component* host, Coroutine routine);
-    void StopRoutines(Component* host);
-    void AddInvoke(Component* host, const std::string& name, float delay, float rate,
-                   bool repeating, std::function<void()> call);
-    void CancelInvokes(Component* host, const std::string* name);
-    bool HasInvoke(const Component* host, const std::string* name) const;
-    size_t waitingRoutineCount();
-
-    // Builds and wakes objects: while a build is open, new components wait and all wake at the
-    // end, in creation order, so a scene's objects all exist before any of them wakes.
-    void BeginBuild() { ++buildDepth_; }
-    void EndBuild();
+    void LoadSceneNow(const std::string& name) { scenes_.LoadNow(name); }
+    std::string SceneNameOf(int buildIndex) const { return scenes_.NameOf(buildIndex); }
 
 private:
-public:
-    struct RoutineTask;
-
-private:
-    struct InvokeEntry;
-    struct PendingDestroy;
-    struct SceneEntry {
-        int buildIndex;
-        SceneManager::Builder builder;
-    };
-
     void Frame(double realSeconds);
-    void RunPostedWork();
     void PhysicsSteps();
-    void StartPhase();
-    void CallUpdates(unsigned flag);
-    void RoutinePhase();
-    void InvokePhase();
-    void EndOfFramePhase();
-    void DestructionPhase();
-    void ScenePhase();
-    void AdvanceSceneLoads();
-    void ActivateScene(const std::string& name);
-
-    void Wake(Component* component);
-    void ActivateComponents(GameObject* object);
-    void DeactivateComponents(GameObject* object);
-    void RefreshActive(GameObject* object, bool parentActive);
-    void DestroyNow(GameObject* object);
-    void DestroyComponentNow(Component* component);
-    void DestroyAll(bool keepPersistent);
-    void Compact();
-    void Advance(std::unique_ptr<RoutineTask> task);
-    void Resume(std::vector<std::unique_ptr<RoutineTask>>& list,
-                const std::function<bool(const RoutineTask&)>& ready);
-    void EndTask(RoutineTask& task);
-    const std::vector<Component*>& CallList(unsigned flag);
 
     RuntimeOptions options_;
     Runtime* previous_;
@@ -178,42 +112,12 @@ private:
     TimeState time_;
     ScreenState screen_;
     bool quitRequested_ = false;
-
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
-    std::vector<Component*> callLists_[3];
-    bool callListsDirty_ = true;
-    std::vector<Component*> startQueue_;
-    std::vector<Component*> pendingWake_;
-    int buildDepth_ = 0;
-    bool needsCompact_ = false;
-
-    using TaskList = std::vector<std::unique_ptr<RoutineTask>>;
-    // Routines waiting scaled or real seconds sit in heaps ordered by their end, so a frame only
-    // touches the ones that are due.
-    TaskList frameWaiters_, endOfFrameWaiters_, physicsWaiters_, scaledTimers_, realTimers_;
-    std::vector<TaskList*> WaitLists() {
-        return {&frameWaiters_, &endOfFrameWaiters_, &physicsWaiters_, &scaledTimers_,
-                &realTimers_};
-    }
-    void ResumeDue(TaskList& heap, double now);
-    std::vector<Handle<GameObject>> destroyQueue_;
-    std::vector<Handle<Component>> componentDestroyQueue_;
-    std::vector<RoutineTask*> running_;
-    uint64_t nextRoutineId_ = 1;
-    std::vector<std::unique_ptr<InvokeEntry>> invokes_;
-    std::vector<PendingDestroy> delayedDestroys_;
     std::vector<std::function<void(float)>> physicsHooks_;
-
-    std::map<std::string, SceneEntry> scenes_;
-    Scene activeScene_;
-    std::string pendingScene_;
-    struct AsyncLoad {
-        std::string scene;
-        std::shared_ptr<AsyncOperation> operation;
-        double started;
-    };
-    std::vector<AsyncLoad> asyncLoads_;
+    // In the order they rely on each other: destroying a component stops its routines, and a
+    // scene load replaces the registry's objects.
+    RoutineScheduler routines_;
+    ObjectRegistry registry_;
+    SceneLoader scenes_;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 namespace {
-Runtime::TimeState& T() {
+TimeState& T() {
     return Runtime::Current().time();
 }
 }  // namespace

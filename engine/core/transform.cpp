@@ -70,7 +70,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         localScale_ = parent_ ? SafeDivide(worldScale, parent_->lossyScale()) : worldScale;
     }
-    Runtime::Current().OnActiveChanged(gameObject());
+    Runtime::Current().registry().OnActiveChanged(gameObject());
 }
 
 void Transform::Detach() {

@@ -58,7 +58,7 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
 private:
-    friend class Runtime;
+    friend class ObjectRegistry;
     void Detach();
 
     Vec3 localPosition_;
