@@ -28,7 +28,7 @@ void Flipbook::Restart() {
     time_ = 0;
     pass_ = 0;
     nextEventFrame_ = 0;
-    playing_ = !frames.empty();
+    playing_ = true;
     ++restarts_;
     Show(0);
 }
