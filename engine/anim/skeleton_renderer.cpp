@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/transform.h"
 #include "engine/render/camera_view.h"
@@ -94,6 +95,12 @@ void SkeletonRenderer::Submit(DrawList& list, const CameraView& view) const {
             return;
         const Sprite& sprite = *attachment.sprite;
         if (sprite.isPlaceholder()) {
+            // A mirrored box keeps its label readable: its corners go round the other way.
+            Vec2 across = screen[1] - screen[0], down = screen[3] - screen[0];
+            if (across.x * down.y - across.y * down.x < 0) {
+                std::swap(screen[0], screen[1]);
+                std::swap(screen[2], screen[3]);
+            }
             DrawPlaceholder(list, sprite.name(), Multiply(sprite.placeholderColor(), light), screen,
                             clip);
             return;
