@@ -15,10 +15,6 @@ namespace {
 constexpr long kMaxPassesPerStep = 100;
 }  // namespace
 
-float Flipbook::duration() const {
-    return framesPerSecond > 0 ? static_cast<float>(frames.size()) / framesPerSecond : 0;
-}
-
 void Flipbook::OnEnable() {
     Restart();
     if (!playOnEnable) Stop();
@@ -34,7 +30,6 @@ void Flipbook::Restart() {
 }
 
 void Flipbook::Show(int frame) {
-    frame_ = frame;
     SpriteRenderer* renderer = target ? target.get() : GetComponent<SpriteRenderer>();
     if (renderer && frame < static_cast<int>(frames.size())) renderer->sprite = frames[frame];
 }

@@ -41,9 +41,6 @@ public:
     // Holds the current frame.
     void Stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }
-    int frame() const { return frame_; }
-    // Seconds one pass lasts.
-    float duration() const;
 
 private:
     void Show(int frame);
@@ -52,7 +49,6 @@ private:
     bool FireEvents(int first, int last);
 
     float time_ = 0;
-    int frame_ = 0;
     // The pass in progress and its first frame whose events have not fired yet.
     long pass_ = 0;
     int nextEventFrame_ = 0;

@@ -20,10 +20,9 @@ std::shared_ptr<const Attachment> Skeleton::GetAttachment(int slot, const std::s
     return fallback ? fallback->GetAttachment(slot, name) : nullptr;
 }
 
-bool Skeleton::SetAttachment(int slot, const std::string& name) {
-    if (slot < 0 || slot >= static_cast<int>(slots_.size())) return false;
-    slots_[slot].attachment = GetAttachment(slot, name);
-    return name.empty() || slots_[slot].attachment != nullptr;
+void Skeleton::SetAttachment(int slot, const std::string& name) {
+    if (slot >= 0 && slot < static_cast<int>(slots_.size()))
+        slots_[slot].attachment = GetAttachment(slot, name);
 }
 
 void Skeleton::SetToSetupPose() {

@@ -46,8 +46,8 @@ public:
     void SetSkin(std::shared_ptr<const Skin> skin) { skin_ = std::move(skin); }
     const Skin* skin() const { return skin_.get(); }
     std::shared_ptr<const Attachment> GetAttachment(int slot, const std::string& name) const;
-    // Shows `name` (empty: nothing) in a slot; false when no skin has it.
-    bool SetAttachment(int slot, const std::string& name);
+    // Shows `name` (empty, or in no skin: nothing) in a slot.
+    void SetAttachment(int slot, const std::string& name);
 
     void SetToSetupPose();
     void SetBonesToSetupPose();

@@ -20,12 +20,6 @@ void Skin::AddSkin(const Skin& other) {
             SetAttachment(static_cast<int>(slot), name, attachment);
 }
 
-bool Skin::empty() const {
-    for (auto& slot : slots_)
-        if (!slot.empty()) return false;
-    return true;
-}
-
 int SkeletonData::AddBone(BoneData bone) {
     bones_.push_back(std::move(bone));
     return static_cast<int>(bones_.size()) - 1;

@@ -48,7 +48,6 @@ public:
     std::shared_ptr<const Attachment> GetAttachment(int slot, const std::string& name) const;
     void AddSkin(const Skin& other);
     void Clear() { slots_.clear(); }
-    bool empty() const;
 
 private:
     std::string name_;
