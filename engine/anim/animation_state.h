@@ -46,8 +46,10 @@ private:
 // Tracks of animations with mixing, queued entries and named events: the state of one
 // SkeletonAnimation. Applied to a skeleton, track 0 poses it over the setup pose and each higher
 // track poses over the tracks below it the bones its animation keys. An entry that replaces
-// another on its track crossfades from it over its mix duration. Events and completions are
-// delivered after every track has advanced, so handlers may change any track.
+// another on its track crossfades from it over its mix duration (replacing it again mid-mix
+// drops the older one); the entry being mixed out keeps playing and firing its events until
+// the mix ends. Events and completions are delivered after every track has advanced, so
+// handlers may change any track.
 class AnimationState {
 public:
     TrackEntry* SetAnimation(int track, const SkeletonAnimationClip* animation, bool loop);
