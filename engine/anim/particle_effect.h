@@ -7,7 +7,7 @@ namespace engine {
 class Flipbook;
 
 // Stands in for a particle system (a muzzle flash, a puff of smoke): a one-shot flipbook on the
-// same object, shown while it plays and hidden otherwise. Add it with the flipbook and its
+// same object, shown while it plays and hidden otherwise. Add it after the flipbook and its
 // sprite renderer; it starts stopped unless `playOnAwake` is set.
 class ParticleEffect : public Component {
 public:
