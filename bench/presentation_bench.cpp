@@ -1,6 +1,7 @@
 // Cost of a frame with 2,000 sprites and 200 UI elements: headless (the model only: layout,
 // no drawing), building the frame's draw list, drawing it with SDL's software renderer, and
-// drawing it in a window (needs a display: run under xvfb-run).
+// drawing it in a window (needs a display: run under xvfb-run). Then a battle's worth of
+// characters: 200 animated skeletons advanced, posed and put in the draw list, and drawn.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_json.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -133,5 +136,62 @@ void PresentationWindowFrame(benchmark::State& state) {
     for (auto _ : state) runtime.Step(1.0 / 60);
 }
 BENCHMARK(PresentationWindowFrame)->Unit(benchmark::kMillisecond);
+
+constexpr int kSkeletons = 200;
+
+// Walkers over the view, a fifth mirrored, each with its own timing: the walk or idle loop on
+// track 0, every third one attacking on track 1, all with the weapon skin combined in.
+void BuildSkeletonScene() {
+    GameObject* eye = CreateObject("Main Camera");
+    eye->transform()->SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>()->orthographicSize = 5;
+    auto data =
+        SkeletonJson::ReadFile(LASTWALL_SOURCE_DIR "/tests/engine/anim/fixtures/walker.json");
+    auto skin = std::make_shared<Skin>("combinedSkin");
+    skin->AddSkin(*data->FindSkin("WeaponAssets/fireWeapon"));
+    Random::InitState(11);
+    for (int i = 0; i < kSkeletons; ++i) {
+        GameObject* go = CreateObject("Walker");
+        go->transform()->SetPosition({Random::Range(-8.5f, 8.5f), Random::Range(-4.5f, 3.5f), 0});
+        go->transform()->SetLocalScale({0.35f, 0.35f, 1});
+        auto* unit = go->AddComponent<SkeletonAnimation>();
+        unit->SetSkeletonData(data);
+        unit->skeleton()->SetSkin(skin);
+        unit->skeleton()->scaleX = i % 5 == 0 ? -1 : 1;
+        unit->sortingOrder = i;
+        TrackEntry* base =
+            unit->state.SetAnimation(0, data->FindAnimation(i % 4 ? "walk" : "idle"), true);
+        base->trackTime = Random::Range(0.0f, 1.0f);
+        if (i % 3 == 0) unit->state.SetAnimation(1, data->FindAnimation("attack"), true);
+    }
+}
+
+void PresentationSkeletonsBuildDrawList(benchmark::State& state) {
+    Runtime runtime;
+    BuildSkeletonScene();
+    DrawList list;
+    for (auto _ : state) {
+        runtime.Step();
+        BuildFrame(list);
+        benchmark::DoNotOptimize(list.quadCount());
+    }
+    state.counters["skeletons"] = kSkeletons;
+    state.counters["quads"] = list.quadCount();
+}
+BENCHMARK(PresentationSkeletonsBuildDrawList)->Unit(benchmark::kMillisecond);
+
+void PresentationSkeletonsSoftwareDraw(benchmark::State& state) {
+    Runtime runtime;
+    BuildSkeletonScene();
+    DrawList list;
+    OffscreenRenderer screen(Screen::width(), Screen::height());
+    for (auto _ : state) {
+        runtime.Step();
+        BuildFrame(list);
+        screen.Render(list);
+    }
+    state.counters["skeletons"] = kSkeletons;
+}
+BENCHMARK(PresentationSkeletonsSoftwareDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

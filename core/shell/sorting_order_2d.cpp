@@ -41,7 +41,7 @@ void SortingOrder2D::SetupSkeletonManual(int sortOrder) {
 }
 
 void SortingOrder2D::OrderSkeleton(int order) {
-    targetSkeleton->sortingLayer = sortingLayer;
+    targetSkeleton->SetSortingLayerName(sortingLayer);
     targetSkeleton->sortingOrder = order;
     sortingOrder = order;
     if (engine::SpriteRenderer* helmet = helmetRenderer.get()) helmet->sortingOrder = order + 1;

@@ -1,7 +1,9 @@
 #include "engine/anim/animator.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/anim/animation_event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -82,17 +84,51 @@ void Animator::Advance(float deltaTime) {
         Enter(target);
         break;
     }
+    float before = time_;
     time_ += deltaTime * speed;
+    if (!FireEvents(before, time_)) return;
     if (!current_->loop && time_ >= current_->length && !current_->next.empty()) {
         float over = time_ - current_->length;
-        if (const AnimatorState* next = controller_->FindState(current_->next)) Enter(next, over);
+        if (const AnimatorState* next = controller_->FindState(current_->next)) {
+            Enter(next);
+            time_ = over;
+            if (!FireEvents(0, over)) return;
+        }
     }
     Pose();
+}
+
+bool Animator::FireEvents(float from, float to) {
+    const AnimatorState* state = current_;
+    const int entry = entries_;
+    bool inclusive = atEntry_;
+    atEntry_ = false;
+    if (state->events.empty() || state->length <= 0 || to < from || !gameObject()) return true;
+    float a = from / state->length, b = to / state->length;
+    if (!state->loop) b = std::min(b, 1.0f);
+    std::vector<const AnimatorEvent*> byTime;
+    for (auto& e : state->events) byTime.push_back(&e);
+    std::stable_sort(byTime.begin(), byTime.end(),
+                     [](auto* x, auto* y) { return x->normalizedTime < y->normalizedTime; });
+    // A pass is one loop; a one-shot state has one. Tiny loops in a long frame are capped.
+    int firstPass = state->loop ? static_cast<int>(std::floor(a)) : 0;
+    int lastPass = state->loop ? std::min(static_cast<int>(std::floor(b)), firstPass + 100) : 0;
+    for (int pass = firstPass; pass <= lastPass; ++pass) {
+        for (const AnimatorEvent* e : byTime) {
+            float at = static_cast<float>(pass) + e->normalizedTime;
+            if (at > b || at < a || (at == a && !inclusive)) continue;
+            SendAnimationEvent(*gameObject(), e->function, "state \"" + state->name + "\"");
+            if (entries_ != entry || !isActiveAndEnabled()) return false;
+        }
+    }
+    return true;
 }
 
 void Animator::Enter(const AnimatorState* state, float time) {
     current_ = state;
     time_ = time;
+    atEntry_ = true;
+    ++entries_;
     Pose();
 }
 

@@ -12,6 +12,13 @@ namespace engine {
 
 class GameObject;
 
+// A call made when a state's playback passes a point: `function` goes to the animation event
+// receivers on the animator's object, once each time the point is passed.
+struct AnimatorEvent {
+    float normalizedTime = 0;  // 0 at the start of the state, 1 at its end
+    std::string function;
+};
+
 // One state of an animator: a named animation of a fixed length. A state that does not loop
 // moves on to `next` (when set) once its length has played. `animate`, when set, poses the
 // object each frame from the state's normalised time (0 at the start, 1 at the end).
@@ -21,6 +28,7 @@ struct AnimatorState {
     bool loop = false;
     std::string next;
     std::function<void(GameObject&, float normalizedTime)> animate;
+    std::vector<AnimatorEvent> events;
 };
 
 // Moves from `from` (empty: from any state) to `to` when `trigger` is set.
@@ -58,7 +66,9 @@ struct AnimatorStateInfo {
 // Plays the states of a controller. Triggers stay set until a transition uses them (setting one
 // again has no further effect); transitions and time are evaluated after the frame's per-frame
 // callbacks, so a trigger set in Update changes the state later in the same frame. Re-enabling
-// the animator starts again from the default state with no triggers set.
+// the animator starts again from the default state with no triggers set. A state's events fire
+// as its time passes them: a looping state once per loop, a one-shot state once, including an
+// event at the very time the state was entered at.
 class Animator : public Component {
 public:
     enum class UpdateMode { Normal, UnscaledTime };
@@ -86,10 +96,17 @@ public:
 private:
     void Enter(const AnimatorState* state, float time = 0);
     void Pose();
+    // Fires the events of the current state between the times `from` and `to` (seconds).
+    // False when a handler changed the state or turned the animator off.
+    bool FireEvents(float from, float to);
 
     std::shared_ptr<const AnimatorController> controller_;
     const AnimatorState* current_ = nullptr;
     float time_ = 0;
+    // The state was just entered: an event at its start time has not fired yet.
+    bool atEntry_ = false;
+    // Counts entries into states, so event delivery notices a handler restarting the state.
+    int entries_ = 0;
     std::vector<std::string> triggers_;
 };
 

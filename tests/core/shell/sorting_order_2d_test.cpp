@@ -64,7 +64,7 @@ TEST_P(DrawOrderByHeight, OrderAndDepthFollowTheHeightOnTheFirstFrame) {
 
     if (c.skeleton) {
         EXPECT_EQ(character.skeleton->sortingOrder, c.order);
-        EXPECT_EQ(character.skeleton->sortingLayer, "Enemy");
+        EXPECT_EQ(character.skeleton->sortingLayerName(), "Enemy");
         EXPECT_EQ(character.order->sortingOrder, c.order);
         EXPECT_EQ(character.helmet->sortingOrder, c.order + 1);
         EXPECT_EQ(character.sprite->sortingOrder, 0);
