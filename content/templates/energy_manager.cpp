@@ -15,11 +15,14 @@ namespace lastwall::content {
 namespace {
 constexpr const char* kEnergyIcon = "Icons/Currency/currency2";
 const engine::Color kDim{0, 0, 0, 0.6f};
+// Texts on the light window panel.
+const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
 
 // A label whose text is the localisation key.
 engine::Text* MakeLocalizedText(engine::Transform* parent, const std::string& name,
-                                const std::string& key, int fontSize, const Place& place) {
-    engine::Text* label = MakeText(parent, name, key, fontSize, place);
+                                const std::string& key, int fontSize, const Place& place,
+                                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    engine::Text* label = MakeText(parent, name, key, fontSize, place, alignment, kInk);
     label->gameObject()->AddComponent<LocalizedText>();
     return label;
 }
@@ -67,14 +70,14 @@ void MakeBuyWindow(engine::Transform* root, Parts& parts) {
     MakeImage(p, "Icon", kEnergyIcon, Place::At({0.5f, 0.5f}, {-220, 70}, {120, 120}));
     MakeBar(p, "_energySlider", "Sprites/progress_frame", "Sprites/energy_fill",
             Place::At({0.5f, 0.5f}, {60, 96}, {340, 48}));
-    MakeText(p, "_energyCountText", "5/5", 32, Place::At({0.5f, 0.5f}, {60, 96}, {340, 48}));
+    MakeText(p, "_energyCountText", "5/5", 32, Place::At({0.5f, 0.5f}, {60, 96}, {340, 48}),
+             engine::TextAnchor::MiddleCenter, kInk);
     engine::RectTransform* timer =
         MakeRect(p, "_panelTimer2", Place::At({0.5f, 0.5f}, {60, 40}, {340, 40}));
     MakeLocalizedText(timer->transform(), "Label", "_ttlEnergyNextIn", 24,
-                      Place::At({0, 0.5f}, {110, 0}, {220, 40}))
-        ->alignment = engine::TextAnchor::MiddleLeft;
+                      Place::At({0, 0.5f}, {0, 0}, {230, 40}), engine::TextAnchor::MiddleRight);
     MakeText(timer->transform(), "_energyText2", "10:00", 28,
-             Place::At({1, 0.5f}, {-50, 0}, {100, 40}));
+             Place::At({1, 0.5f}, {0, 0}, {100, 40}), engine::TextAnchor::MiddleLeft, kInk);
     // A second time label the layout keeps hidden.
     engine::RectTransform* spare =
         MakeRect(p, "_panelEnergy", Place::At({0.5f, 0.5f}, {0, 40}, {340, 40}));
