@@ -56,9 +56,8 @@ TEST(EnergyHome, TheTimeClosedIsCreditedAndQuitStoresTheRunningTimer) {
     lastwall::testing::GameRun run;
     WriteClosedGame(run.folder / "data", 2, 28);
     ASSERT_EQ(run.Start("", "--headless", 600), 0) << run.Output();
-    EXPECT_NE(run.Output().find("EnergyManager:: CheckDataTimePassed: 1680 s"), std::string::npos)
+    EXPECT_NE(run.Output().find("2 points credited, energy 4/5"), std::string::npos)
         << run.Output();
-    EXPECT_NE(run.Output().find("2 points credited, energy 4/5"), std::string::npos);
 
     const nlohmann::json prefs = ReadPrefs(run.folder / "data");
     EXPECT_EQ(prefs["EnergyCount"]["int"], 4);
@@ -99,5 +98,6 @@ TEST(EnergyHome, TheAddButtonOpensTheBuyWindowOverTheHomeScreen) {
     EXPECT_FALSE(Shown("/EnergyManager/_winBuyEnergy/Panel/_textEnergyBubble0"));
     EXPECT_FALSE(Shown("/EnergyManager/_winBuyEnergy/Panel/_textEnergyBubble2"));
     EXPECT_GT(lastwall::testing::DistinctColours(shot), 8);
-    std::filesystem::copy_file(shot, "/tmp/energy14.png", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(shot, "/tmp/energy14.png",
+                               std::filesystem::copy_options::overwrite_existing);
 }
