@@ -25,10 +25,10 @@ TEST(GeneralDateTime, WritesTheShortDateAndTheLongTimeOfTheOneCulture) {
 }
 
 TEST(GeneralDateTime, AnythingElseReadsAsNothing) {
-    for (const char* text : {"", "26.12.2026 09:05:07", "12/26/2026 9:05:07", "12/26/2026 9:05 AM",
-                             "13/26/2026 9:05:07 AM", "2/30/2026 9:05:07 AM",
-                             "12/26/2026 13:05:07 PM", "12/26/2026 0:05:07 AM",
-                             "12/26/2026 9:60:07 AM", "12/26/2026 9:05:07 AM x", "garbage"})
+    for (const char* text :
+         {"", "26.12.2026 09:05:07", "12/26/2026 9:05:07", "12/26/2026 9:05 AM",
+          "13/26/2026 9:05:07 AM", "2/30/2026 9:05:07 AM", "12/26/2026 13:05:07 PM",
+          "12/26/2026 0:05:07 AM", "12/26/2026 9:60:07 AM", "12/26/2026 9:05:07 AM x", "garbage"})
         EXPECT_FALSE(ParseGeneralDateTime(text)) << text;
 }
 

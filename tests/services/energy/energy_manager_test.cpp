@@ -11,8 +11,8 @@
 #include "services/energy/energy_world.h"
 
 using namespace lastwall;
-using lastwall::testing::EnergyWorld;
 using engine::Prefs;
+using lastwall::testing::EnergyWorld;
 
 namespace {
 constexpr double kMinute = 60;
@@ -46,16 +46,16 @@ std::string BarTime(EnergyManager* module) {
 
 struct ClosedCase {
     const char* name;
-    std::optional<int> count;        // stored "EnergyCount"; none: missing
-    std::optional<int> maximum;      // stored "MaxEnergy"
-    std::optional<int> stopTimer;    // stored "isStopTimer"
-    std::optional<double> closedFor; // seconds since the stored "savedDate"
-    const char* savedText;           // a stored "savedDate" text instead
+    std::optional<int> count;         // stored "EnergyCount"; none: missing
+    std::optional<int> maximum;       // stored "MaxEnergy"
+    std::optional<int> stopTimer;     // stored "isStopTimer"
+    std::optional<double> closedFor;  // seconds since the stored "savedDate"
+    const char* savedText;            // a stored "savedDate" text instead
     int count_after;
     int max_after;
-    float timer_after;               // seconds, before the first frame's own time
+    float timer_after;  // seconds, before the first frame's own time
     bool stopped_after;
-    const char* logged;              // a warning or error the start reports
+    const char* logged;  // a warning or error the start reports
 };
 
 class ClosedGame : public ::testing::TestWithParam<ClosedCase> {};
@@ -87,23 +87,68 @@ TEST_P(ClosedGame, TheFirstFrameCreditsTheTimeSinceTheStoredMoment) {
 INSTANTIATE_TEST_SUITE_P(
     Energy, ClosedGame,
     ::testing::Values(
-        ClosedCase{"Closed28MinutesAt2", 2, {}, 0, 28 * kMinute, nullptr, 4, 5, 480, false,
+        ClosedCase{"Closed28MinutesAt2",
+                   2,
+                   {},
+                   0,
+                   28 * kMinute,
+                   nullptr,
+                   4,
+                   5,
+                   480,
+                   false,
                    "2 points credited, energy 4/5"},
-        ClosedCase{"ClosedLongerThanTheMissingPoints", 1, {}, 0, 10 * 60 * kMinute, nullptr, 5, 5,
-                   0, true, nullptr},
-        ClosedCase{"ClockSetBackHalfAnHour", 3, {}, 0, -30 * kMinute, nullptr, 3, 5, -1800, false,
+        ClosedCase{"ClosedLongerThanTheMissingPoints",
+                   1,
+                   {},
+                   0,
+                   10 * 60 * kMinute,
+                   nullptr,
+                   5,
+                   5,
+                   0,
+                   true,
+                   nullptr},
+        ClosedCase{"ClockSetBackHalfAnHour",
+                   3,
+                   {},
+                   0,
+                   -30 * kMinute,
+                   nullptr,
+                   3,
+                   5,
+                   -1800,
+                   false,
                    nullptr},
         ClosedCase{"FullAtStart", 5, {}, 0, 120 * kMinute, nullptr, 5, 5, 0, true, nullptr},
-        ClosedCase{"StoppedTimerCountsAsNoMoment", 3, {}, 1, 60 * kMinute, nullptr, 3, 5, 0, false,
+        ClosedCase{"StoppedTimerCountsAsNoMoment",
+                   3,
+                   {},
+                   1,
+                   60 * kMinute,
+                   nullptr,
+                   3,
+                   5,
+                   0,
+                   false,
                    nullptr},
         ClosedCase{"NoStoredMoment", 3, {}, {}, {}, nullptr, 3, 5, 0, false, "no saved moment"},
-        ClosedCase{"AnUnreadableMomentCountsAsNone", 3, {}, 0, {}, "26.12.2026 08:00:00", 3, 5, 0,
-                   false, "is not a date"},
-        ClosedCase{"AStopFlagOtherThan1IsOff", 3, {}, 7, 20 * kMinute, nullptr, 5, 5, 0, true,
-                   nullptr},
+        ClosedCase{"AnUnreadableMomentCountsAsNone",
+                   3,
+                   {},
+                   0,
+                   {},
+                   "26.12.2026 08:00:00",
+                   3,
+                   5,
+                   0,
+                   false,
+                   "is not a date"},
+        ClosedCase{
+            "AStopFlagOtherThan1IsOff", 3, {}, 7, 20 * kMinute, nullptr, 5, 5, 0, true, nullptr},
         ClosedCase{"NoCountReadsTheMaximum", {}, {}, {}, {}, nullptr, 5, 5, 0, true, nullptr},
-        ClosedCase{"ACountBelow0Reads0", -4, {}, 0, 5 * kMinute, nullptr, 0, 5, 300, false,
-                   "is below 0"},
+        ClosedCase{
+            "ACountBelow0Reads0", -4, {}, 0, 5 * kMinute, nullptr, 0, 5, 300, false, "is below 0"},
         ClosedCase{"AStoredMaximumOf8", 5, 8, 0, 25 * kMinute, nullptr, 7, 8, 300, false, nullptr},
         ClosedCase{"AMaximumBelow1Reads1", 0, 0, 0, 5 * kMinute, nullptr, 0, 1, 300, false,
                    "is below 1"}),
@@ -277,8 +322,8 @@ INSTANTIATE_TEST_SUITE_P(Energy, Refills,
                                            RefillCase{"NothingToAdd", 2, 0, true, 2, {}},
                                            RefillCase{"WithoutTheRewardStep", 1, 2, false, 3, {}},
                                            RefillCase{"ANegativeAmount", 3, -2, true, 3, {}},
-                                           RefillCase{"AHugeAmount", 1, INT32_MAX, true, 5,
-                                                      {INT32_MAX}}),
+                                           RefillCase{
+                                               "AHugeAmount", 1, INT32_MAX, true, 5, {INT32_MAX}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Energy, ADestroyedClientCountsAsNone) {
