@@ -419,11 +419,12 @@ TEST(Energy, TheTypewriterTicksOnTheFirstLetterAndEverySixthAfterIt) {
     auto* label = engine::CreateObject("Label")->AddComponent<engine::Text>();
     label->SetText("Привет, мир!!");
     int ticks = 0;
-    EnergyManager::OnSpeedDialogueSoundEvent.Add([&] { ++ticks; });
+    EnergyManager::OnSpeedDialogueSoundEvent.Add([&] { ++ticks; }, &ticks);
     module->StartCoroutine(module->TypeDialogue(label));
     EXPECT_EQ(label->text(), "П");
     EXPECT_EQ(ticks, 1);
     for (int frame = 0; frame < 20; ++frame) world.runtime().Step();
     EXPECT_EQ(label->text(), "Привет, мир!!");
     EXPECT_EQ(ticks, 3);
+    EnergyManager::OnSpeedDialogueSoundEvent.RemoveOwner(&ticks);
 }
