@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/ui/rect_transform.h"
 #include "services/rewards/reward_flight.h"
 #include "services/rewards/reward_item.h"
 
@@ -59,6 +60,13 @@ void RewardWindow::DisplayReward(RewardData reward) {
     if (auto* item = icon->GetComponent<RewardItem>()) item->SetReward(std::move(reward));
 }
 
+engine::Transform* RewardWindow::SlotAt(size_t index) const {
+    // Slots removed this frame are still children until the frame ends.
+    for (engine::Transform* slot : rewardContainer->children())
+        if (slot->gameObject()->activeSelf() && index-- == 0) return slot;
+    return nullptr;
+}
+
 void RewardWindow::ClearRewardContainer() {
     if (!rewardContainer) return;
     const std::vector<engine::Transform*> slots = rewardContainer->children();
@@ -87,43 +95,46 @@ engine::Routine RewardWindow::ShowRewards() {
         rewardContainer->parent() ? rewardContainer->parent()->parent() : nullptr;
     const RewardList rewards = rewardsToShow;
     for (size_t i = 0; i < rewards->size(); ++i) {
+        const engine::Vec3 start = WindowToWorld(worldSpace.get(), {0, -2, 0});
         engine::GameObject* icon =
-            engine::Instantiate(*rewardItemPrefab, WindowToWorld(worldSpace.get(), {0, -2, 0}),
-                                engine::Quat::Identity());
+            engine::Instantiate(*rewardItemPrefab, start, engine::Quat::Identity());
         icon->transform()->SetParent(iconParent, true);
         icon->transform()->SetLocalScale({1, 1, 1});
+        // A new rectangle takes its place from its anchors at its first layout; after that,
+        // moves of its transform stand.
+        if (auto* rect = icon->GetComponent<engine::RectTransform>()) {
+            rect->Apply();
+            icon->transform()->SetPosition(start);
+        }
         rewardsGOList.emplace_back(icon);
         if (auto* item = icon->GetComponent<RewardItem>()) {
             item->space = worldSpace;
             item->SetReward((*rewards)[i]);
         }
-        const int slot = static_cast<int>(i);
-        const engine::Vec3 end = slot < rewardContainer->childCount()
-                                     ? rewardContainer->GetChild(slot)->position()
-                                     : icon->transform()->position();
-        StartCoroutine(FlyReward(icon->transform(), end));
+        StartCoroutine(FlyReward(icon->transform(), SlotAt(i)));
         co_await engine::WaitForSeconds{0.3f};
     }
 }
 
 engine::Routine RewardWindow::FlyReward(engine::Handle<engine::Transform> rewardTransform,
-                                        engine::Vec3 endPosition) {
-    if (!rewardTransform) co_return;
+                                        engine::Handle<engine::Transform> slot) {
+    if (!rewardTransform || !slot) co_return;
     ++flying_;
     const engine::Vec3 start = WorldToWindow(worldSpace.get(), rewardTransform->position());
-    const engine::Vec3 end = WorldToWindow(worldSpace.get(), endPosition);
     const double startTime = engine::Time::timeAsDouble();
     for (double elapsed = 0; elapsed < duration;
          elapsed = engine::Time::timeAsDouble() - startTime) {
+        // The slot is followed, so one still being laid out is met where it ends up.
+        const engine::Vec3 end = WorldToWindow(worldSpace.get(), slot->position());
         const float t = static_cast<float>(elapsed / duration);
         rewardTransform->SetPosition(WindowToWorld(worldSpace.get(), FlightPoint(start, end, t)));
         co_await engine::NextFrame{};
-        if (!rewardTransform) {
+        if (!rewardTransform || !slot) {
             --flying_;
             co_return;
         }
     }
-    rewardTransform->SetPosition(endPosition);
+    rewardTransform->SetPosition(slot->position());
     --flying_;
 }
 

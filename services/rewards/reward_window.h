@@ -40,14 +40,17 @@ public:
     void DisplayReward(RewardData reward);
     void ClearRewardContainer();
     engine::Routine ShowRewards();
+    // Flies an icon from where it is into its slot.
     engine::Routine FlyReward(engine::Handle<engine::Transform> rewardTransform,
-                              engine::Vec3 endPosition);
+                              engine::Handle<engine::Transform> slot);
     // The display has ended and the window was not claimed yet.
     bool readyToClaim() const { return stage_ == Stage::Shown; }
 
 private:
     enum class Stage { Idle, Displaying, Shown, Claimed };
     engine::Routine DisplayRewardsWithDelay();
+    // The index-th slot of the container that is still in the layout.
+    engine::Transform* SlotAt(size_t index) const;
     engine::Routine FlyRewards();
 
     Stage stage_ = Stage::Idle;
