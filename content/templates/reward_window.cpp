@@ -23,10 +23,10 @@ constexpr float kSlotSize = 150;
 void BuildRewardItem(engine::GameObject& go) {
     engine::EnsureRectTransform(&go)->SetSizeDelta({kSlotSize, kSlotSize});
     auto* item = go.AddComponent<RewardItem>();
-    // The 256-pixel icons at their own size, shown at half scale.
+    // The 256-pixel icons at their own size, shown at 0.4 scale above the amount.
     engine::Image* icon =
-        MakeImage(go.transform(), "Icon", "", Place::At({0.5f, 0.5f}, {0, 12}, {256, 256}));
-    icon->transform()->SetLocalScale({0.5f, 0.5f, 1});
+        MakeImage(go.transform(), "Icon", "", Place::At({0.5f, 0.5f}, {0, 18}, {256, 256}));
+    icon->transform()->SetLocalScale({0.4f, 0.4f, 1});
     icon->raycastTarget = false;
     engine::Text* amount =
         MakeText(go.transform(), "Amount", "0", 34, Place::At({0.5f, 0}, {0, 22}, {kSlotSize, 40}));
@@ -52,7 +52,8 @@ const engine::Template& RewardSlotTemplate() {
 
 engine::GameObject* MakeTitle(engine::Transform* panel, const std::string& name,
                               const std::string& key) {
-    engine::Text* title = MakeText(panel, name, key, 42, Place::At({0.5f, 1}, {0, -46}, {660, 60}));
+    engine::Text* title = MakeText(panel, name, key, 42, Place::At({0.5f, 1}, {0, -46}, {660, 60}),
+                                   engine::TextAnchor::MiddleCenter, {0.25f, 0.16f, 0.08f, 1});
     title->gameObject()->AddComponent<LocalizedText>();
     return title->gameObject();
 }
@@ -75,7 +76,7 @@ RewardsManager_Client* AddRewardClient(int sortingOrder) {
     display->standartTitleText = MakeTitle(p, "TitleStandard", "_ttlWinReward");
     display->updateTitleText = MakeTitle(p, "TitleUpdate", "_ttlWinRewardUpdate");
     engine::RectTransform* container =
-        MakeRect(p, "Rewards", Place::At({0.5f, 0.5f}, {0, 10}, {660, kSlotSize}));
+        MakeRect(p, "Rewards", Place::At({0.5f, 0.5f}, {0, 24}, {660, kSlotSize}));
     auto* layout = container->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 24;
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
@@ -86,7 +87,7 @@ RewardsManager_Client* AddRewardClient(int sortingOrder) {
     display->rewardItemEmptyPrefab = &RewardSlotTemplate();
     display->worldSpace = space->transform();
     engine::Button* claim = MakeButton(p, "ButtonClaim", "Sprites/button_green", "_btnClaim",
-                                       Place::At({0.5f, 0}, {0, 70}, {260, 84}));
+                                       Place::At({0.5f, 0}, {0, 56}, {260, 80}));
     claim->transform()->Find("Text")->gameObject()->AddComponent<LocalizedText>();
 
     auto* client = canvas->gameObject()->AddComponent<RewardsManager_Client>();

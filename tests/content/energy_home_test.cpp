@@ -9,10 +9,12 @@
 #include "content/scenes/scene_registry.h"
 #include "engine/engine.h"
 #include "engine/sdl/headless_front_end.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "platform/time/local_clock.h"
 #include "services/energy/energy_manager.h"
+#include "services/rewards/reward_item.h"
 #include "support/game_run.h"
 #include "support/temp_dir.h"
 
@@ -69,17 +71,33 @@ TEST(EnergyHome, TheTimeClosedIsCreditedAndQuitStoresTheRunningTimer) {
     EXPECT_LE(before, 489 + 30);
 }
 
-TEST(EnergyHome, TheAddButtonOpensTheBuyWindowOverTheHomeScreen) {
-    lastwall::testing::TempDir data;
-    WriteClosedGame(data.path(), 2, 28);
-    Runtime runtime({.dataDir = data.str()});
-    auto front = std::make_unique<HeadlessFrontEnd>();
-    HeadlessFrontEnd* frontEnd = front.get();
-    runtime.SetFrontEnd(std::move(front));
-    lastwall::content::RegisterScenes();
-    runtime.LoadSceneNow("Start");
-    ASSERT_TRUE(runtime.RunUntil([] { return SceneManager::GetActiveScene().name == "Menu"; }, 10));
-    runtime.RunFrames(5);
+namespace {
+// The real game from its first scene to the home scene, drawn headless.
+class HomeRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteClosedGame(data_.path(), 2, 28);
+        runtime_ = std::make_unique<Runtime>(RuntimeOptions{.dataDir = data_.str()});
+        auto front = std::make_unique<HeadlessFrontEnd>();
+        frontEnd_ = front.get();
+        runtime_->SetFrontEnd(std::move(front));
+        lastwall::content::RegisterScenes();
+        runtime_->LoadSceneNow("Start");
+        ASSERT_TRUE(
+            runtime_->RunUntil([] { return SceneManager::GetActiveScene().name == "Menu"; }, 10));
+        runtime_->RunFrames(5);
+    }
+
+    lastwall::testing::TempDir data_;
+    std::unique_ptr<Runtime> runtime_;
+    HeadlessFrontEnd* frontEnd_ = nullptr;
+};
+}  // namespace
+
+TEST_F(HomeRun, TheAddButtonOpensTheBuyWindowOverTheHomeScreen) {
+    Runtime& runtime = *runtime_;
+    HeadlessFrontEnd* frontEnd = frontEnd_;
+    const lastwall::testing::TempDir& data = data_;
 
     GameObject* add = GameObject::Find("/EnergyManager/EnergyBar/_addEnergyButton");
     ASSERT_NE(add, nullptr);
@@ -98,6 +116,19 @@ TEST(EnergyHome, TheAddButtonOpensTheBuyWindowOverTheHomeScreen) {
     EXPECT_FALSE(Shown("/EnergyManager/_winBuyEnergy/Panel/_textEnergyBubble0"));
     EXPECT_FALSE(Shown("/EnergyManager/_winBuyEnergy/Panel/_textEnergyBubble2"));
     EXPECT_GT(lastwall::testing::DistinctColours(shot), 8);
-    std::filesystem::copy_file(shot, "/tmp/energy14.png",
                                std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(HomeRun, AnEnergyRewardShowsItsWindowWithOneIconAndTheAmount) {
+    EnergyManager::Instance()->RefillEnergyIfNeeded(3, true);
+    const auto shot = data_ / "reward.png";
+    frontEnd_->SetScreenshot(shot.string(), Time::frameCount() + 80);
+    runtime_->RunFrames(80);
+    EXPECT_TRUE(Shown("/RewardsManager/RewardWindow/Panel/TitleStandard"));
+    EXPECT_FALSE(Shown("/RewardsManager/RewardWindow/Panel/TitleUpdate"));
+    auto* item = FindObjectOfType<lastwall::RewardItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->amountText->text(), "3");
+    EXPECT_NE(item->iconImage->sprite, nullptr);
+    EXPECT_GT(lastwall::testing::DistinctColours(shot), 8);
 }
