@@ -116,7 +116,6 @@ TEST_F(HomeRun, TheAddButtonOpensTheBuyWindowOverTheHomeScreen) {
     EXPECT_FALSE(Shown("/EnergyManager/_winBuyEnergy/Panel/_textEnergyBubble0"));
     EXPECT_FALSE(Shown("/EnergyManager/_winBuyEnergy/Panel/_textEnergyBubble2"));
     EXPECT_GT(lastwall::testing::DistinctColours(shot), 8);
-                               std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(HomeRun, AnEnergyRewardShowsItsWindowWithOneIconAndTheAmount) {
