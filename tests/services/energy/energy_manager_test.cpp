@@ -58,6 +58,10 @@ struct ClosedCase {
     const char* logged;  // a warning or error the start reports
 };
 
+void PrintTo(const ClosedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ClosedGame : public ::testing::TestWithParam<ClosedCase> {};
 
 TEST_P(ClosedGame, TheFirstFrameCreditsTheTimeSinceTheStoredMoment) {
@@ -299,6 +303,10 @@ struct RefillCase {
     int count_after;
     std::vector<int> shown;
 };
+
+void PrintTo(const RefillCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Refills : public ::testing::TestWithParam<RefillCase> {};
 
