@@ -436,3 +436,14 @@ TEST(Energy, TheTypewriterTicksOnTheFirstLetterAndEverySixthAfterIt) {
     EXPECT_EQ(ticks, 3);
     EnergyManager::OnSpeedDialogueSoundEvent.RemoveOwner(&ticks);
 }
+
+TEST(Energy, TheRemainingTimeShowsMinutesAndSecondsWithoutHours) {
+    struct Case {
+        double seconds;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{600, "10:00"}, Case{120, "02:00"}, Case{119.9996, "02:00"}, Case{119.4, "01:59"},
+          Case{0, "00:00"}, Case{2400, "40:00"}, Case{7800, "10:00"}, Case{-5, "00:05"}})
+        EXPECT_EQ(EnergyManager::FormatRemaining(c.seconds), c.shown) << c.seconds;
+}
