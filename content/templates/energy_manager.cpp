@@ -15,7 +15,7 @@ namespace lastwall::content {
 namespace {
 constexpr const char* kEnergyIcon = "Icons/Currency/currency2";
 const engine::Color kDim{0, 0, 0, 0.6f};
-// Texts on the light window panel.
+// Texts on the light panels.
 const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
 
 // A label whose text is the localisation key.
@@ -43,10 +43,13 @@ void MakeEnergyBar(engine::Transform* root, Parts& parts) {
     MakeImage(t, "Icon", kEnergyIcon, Place::At({0, 0.5f}, {8, 0}, {68, 68}));
     MakeBar(t, "_energySlider", "Sprites/progress_frame", "Sprites/energy_fill",
             Place::At({0, 0.5f}, {84, 12}, {180, 34}));
-    MakeText(t, "_energyCountText", "5/5", 26, Place::At({0, 0.5f}, {84, 12}, {180, 34}));
-    MakeText(t, "_energyText", "10:00", 22, Place::At({0, 0.5f}, {84, -22}, {180, 26}));
+    MakeText(t, "_energyCountText", "5/5", 26, Place::At({0, 0.5f}, {84, 12}, {180, 34}),
+             engine::TextAnchor::MiddleCenter, kInk);
+    MakeText(t, "_energyText", "10:00", 22, Place::At({0, 0.5f}, {84, -22}, {180, 26}),
+             engine::TextAnchor::MiddleCenter, kInk);
     parts.add = MakeButton(t, "_addEnergyButton", "Sprites/button_green", "+",
                            Place::At({1, 0.5f}, {-10, 0}, {60, 60}));
+    parts.add->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>()->fontSize = 44;
     parts.spend = MakeButton(t, "_buttonSpendEnergy", "Sprites/button_red", "-1",
                              Place::At({1, 0.5f}, {80, 0}, {60, 60}));
 }
