@@ -1,6 +1,8 @@
 #include "content/scenes/home_scene.h"
 
+#include "content/templates/energy_manager.h"
 #include "content/templates/floating_text.h"
+#include "content/templates/reward_window.h"
 #include "content/templates/toast.h"
 #include "content/ui/ui_builder.h"
 #include "core/feedback/black_screen_ui.h"
@@ -47,6 +49,8 @@ void BuildHomeScene(engine::Scene&) {
     MakeMainCamera();
     MakeEventSystem();
     AddMenuCanvas();
+    AddEnergyManager(10);
+    AddRewardClient(40);
     AddFloatingTexts();
     AddToast(50);
     AddFadeLayer();

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/persistent_instance.h"
 #include "engine/core/random.h"
+#include "services/energy/energy_manager.h"
 
 namespace lastwall {
 
@@ -26,7 +27,12 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::OnEnable() {
+    EnergyManager::OnSpeedDialogueSoundEvent.Add([] { DialogueLetterWriteSound(); }, this);
     CollectAudioSets();
+}
+
+void SoundManager::OnDisable() {
+    EnergyManager::OnSpeedDialogueSoundEvent.RemoveOwner(this);
 }
 
 void SoundManager::Start() {

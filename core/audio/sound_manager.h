@@ -101,7 +101,9 @@ public:
     static float GetRandomPitch(float maxPitchOffset, float startPitch);
 
     void Awake() override;
+    // Plays the letter tick of the energy module's typewriter while enabled.
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
 private:

@@ -14,6 +14,7 @@
 #include "core/profile/profile_test_support.h"
 #include "engine/audio/mixer.h"
 #include "engine/engine.h"
+#include "services/energy/energy_manager.h"
 
 using namespace lastwall;
 using engine::AudioClip;
@@ -279,4 +280,13 @@ TEST(SoundManagerAbsent, StaticOperationsPlayNothingWithoutAManager) {
     EXPECT_TRUE(Mixer::history().empty());
     EXPECT_TRUE(log.Contains("SoundManager PlaySfx soundClipclick"));
     EXPECT_TRUE(log.Contains("SoundManager SOURCE_SET_LIST=ZombieSpawn"));
+}
+
+TEST_F(SoundWorld, TheEnergyTypewriterTickPlaysTheLetterSoundWhileTheManagerIsEnabled) {
+    SoundManager* manager = Start();
+    manager->letterWriteSound = Named("letter");
+    EnergyManager::OnSpeedDialogueSoundEvent.Raise();
+    manager->gameObject()->SetActive(false);
+    EnergyManager::OnSpeedDialogueSoundEvent.Raise();
+    EXPECT_EQ(Clips(), (std::vector<std::string>{"letter"}));
 }
