@@ -46,9 +46,9 @@ public:
 
     // Builds the module as a scene would; it wakes, but its first frame has not run.
     EnergyManager* Build() {
-        runtime_.BeginBuild();
+        runtime_.registry().BeginBuild();
         EnergyManager* module = content::AddEnergyManager(10);
-        runtime_.EndBuild();
+        runtime_.registry().EndBuild();
         return module;
     }
     // Builds the module and runs its first frame.

@@ -16,9 +16,9 @@ struct RewardScene {
     RewardWindow* window = nullptr;
 
     explicit RewardScene(engine::Runtime& runtime) {
-        runtime.BeginBuild();
+        runtime.registry().BeginBuild();
         client = content::AddRewardClient(40);
-        runtime.EndBuild();
+        runtime.registry().EndBuild();
         window = client->rewardWindowUI_GO->GetComponent<RewardWindow>();
     }
 
