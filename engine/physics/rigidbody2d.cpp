@@ -93,10 +93,9 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 
 void Rigidbody2D::AddRelativeForce(Vec2 force, ForceMode2D mode) {
     if (Refuse(force, "force")) return;
-    Vec3 up = transform()->up();
-    float angle = body_ ? body_->GetAngle() : std::atan2(-up.x, up.y);
-    float c = std::cos(angle), s = std::sin(angle);
-    AddForce({c * force.x - s * force.y, s * force.x + c * force.y}, mode);
+    // The transform's axes: the body takes its turn from them at the next step.
+    Vec3 right = transform()->right(), up = transform()->up();
+    AddForce({right.x * force.x + up.x * force.y, right.y * force.x + up.y * force.y}, mode);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {

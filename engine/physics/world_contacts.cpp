@@ -146,8 +146,6 @@ std::vector<PhysicsWorld::Event> PhysicsWorld::DiffContacts(std::vector<Pair>& t
             ++it;
             ++i;
         }
-        // Duplicates of a pair (two triggers) collapse into one.
-        while (t && i < touches.size() && touches[i].a == t->a && touches[i].b == t->b) ++i;
     }
     return events;
 }

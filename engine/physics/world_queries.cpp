@@ -120,22 +120,32 @@ std::vector<RaycastHit2D> PhysicsWorld::OverlapShape(const b2Shape& shape, Vec2 
     for (b2Fixture* f : query.found) {
         const b2Transform& xf = f->GetBody()->GetTransform();
         if (!circle && !b2TestOverlap(&shape, 0, f->GetShape(), 0, identity, xf)) continue;
-        // The collider's point nearest the centre (the centre itself when inside).
+        // The collider's point nearest the centre (the centre itself when inside), measured
+        // on the shape itself, not on Box2D's skin around polygons.
         b2DistanceInput in;
         in.proxyA.Set(&at, 1, 0);
         in.proxyB.Set(f->GetShape(), 0);
+        in.proxyB.m_radius = 0;
         in.transformA = identity;
         in.transformB = xf;
-        in.useRadii = true;
+        in.useRadii = false;
         b2SimplexCache cache;
         cache.count = 0;
         b2DistanceOutput out;
         b2Distance(&out, &cache, &in);
-        if (circle && out.distance > shape.m_radius + 10 * b2_epsilon) continue;
-        bool inside = out.distance <= 0;
-        Vec2 point = inside ? centre : Vec2{out.pointB.x, out.pointB.y};
+        float d = out.distance;
+        Vec2 point{out.pointB.x, out.pointB.y};
+        if (f->GetShape()->GetType() == b2Shape::e_circle) {
+            float r = f->GetShape()->m_radius;
+            Vec2 away = (centre - point).Normalized();
+            point = point + away * r;
+            d -= r;
+        }
+        if (circle && d > shape.m_radius + 10 * b2_epsilon) continue;
+        bool inside = d <= 0;
+        if (inside) point = centre;
         Vec2 normal = inside ? Vec2{} : (centre - point).Normalized();
-        hits.push_back(HitOn(ColliderOf(f), point, normal, inside ? 0 : out.distance, 0));
+        hits.push_back(HitOn(ColliderOf(f), point, normal, inside ? 0 : d, 0));
     }
     SortHits(hits);
     return hits;
