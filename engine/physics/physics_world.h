@@ -129,7 +129,6 @@ private:
     uint32_t ignoredLayers_[32] = {};
     std::map<std::pair<int, int>, Contact> contacts_;
     Press press_;
-    bool stepping_ = false;
 };
 
 }  // namespace engine

@@ -21,9 +21,7 @@ Collider2D* ColliderOf(const b2Fixture* f) {
 
 void PhysicsWorld::Step(float dt) {
     Sync();
-    stepping_ = true;
     world_.Step(dt, 8, 3);
-    stepping_ = false;
     WritePoses();
     std::vector<Pair> touches;
     GatherTouches(touches);
