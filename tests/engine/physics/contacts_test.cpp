@@ -16,6 +16,9 @@ struct MatrixCase {
     bool upperTrigger;
     const char* kind;  // "trigger", "collision" or "" for no contact
 };
+void PrintTo(const MatrixCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 // Who hears what when an object rests on another, stays, and is moved away by code.
 class ContactMatrix : public ::testing::TestWithParam<MatrixCase> {};
@@ -122,6 +125,9 @@ struct HandlerCase {
     std::function<void(Collider2D* sensor, Collider2D* target)> act;
     Strings expected;
 };
+void PrintTo(const HandlerCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class HandlersDuringDelivery : public ::testing::TestWithParam<HandlerCase> {};
 

@@ -98,6 +98,9 @@ struct TurnCase {
     Vec2 expectedCentre;
     Vec2 expectedHalfSize;
 };
+void PrintTo(const TurnCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class TurnedCollider : public ::testing::TestWithParam<TurnCase> {};
 
