@@ -138,6 +138,7 @@ public:
             circle.m_radius = 0.2f;
             b2FixtureDef fixture;
             fixture.shape = &circle;
+            fixture.density = 1;  // without mass Box2D's body would not fall
             fixture.isSensor = true;
             body->CreateFixture(&fixture);
             projectiles_.push_back(body);
