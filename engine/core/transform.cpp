@@ -44,12 +44,6 @@ Vec3 Transform::lossyScale() const {
     return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-uint64_t Transform::changeStamp() const {
-    uint64_t stamp = stamp_;
-    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
-    return stamp;
-}
-
 Transform* Transform::root() const {
     const Transform* t = this;
     while (t->parent_) t = t->parent_;

@@ -51,7 +51,12 @@ public:
 
     // When this transform or one of its parents last moved, turned, scaled or changed parent:
     // a count that only grows, so a reader that kept the value knows whether to look again.
-    uint64_t changeStamp() const;
+    uint64_t changeStamp() const {
+        uint64_t stamp = stamp_;
+        for (const Transform* t = parent_; t; t = t->parent_)
+            stamp = stamp > t->stamp_ ? stamp : t->stamp_;
+        return stamp;
+    }
     // The count every change takes its stamp from (nothing moved anywhere while it stays).
     static uint64_t changeClock() { return clock_; }
 

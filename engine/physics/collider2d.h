@@ -14,6 +14,7 @@ namespace engine {
 
 class PhysicsWorld;
 class Rigidbody2D;
+class Transform;
 
 // A shape in the physics world, following its object's position, z rotation, scale and the
 // 180-degree turn about y that mirrors a unit (the offset mirrors with it). It belongs to the
@@ -48,11 +49,14 @@ private:
 
     // Physics world state.
     std::shared_ptr<PhysicsWorld> world_;
-    bool live_ = false;  // enabled on an active object
+    bool live_ = false;         // enabled on an active object
+    Transform* own_ = nullptr;  // its transform, kept for the checks of every sync
     bool dirty_ = false;
     b2Fixture* fixture_ = nullptr;
     b2Body* holder_ = nullptr;  // own static body when no rigid body carries it
     Rigidbody2D* body_ = nullptr;
+    // Not on its body's own transform: checked for moves on its own.
+    bool loose_ = true;
     uint64_t syncedStamp_ = 0;
     Vec2 shapeKey_[4];  // the shape in its body's frame when last built
 };

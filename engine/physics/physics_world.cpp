@@ -124,6 +124,7 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 
 void PhysicsWorld::Add(Collider2D* collider) {
     collider->live_ = true;
+    collider->own_ = collider->transform();
     if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end())
         colliders_.push_back(collider);
     MarkDirty(collider);
@@ -145,6 +146,7 @@ void PhysicsWorld::MarkDirty(Collider2D* collider) {
 
 void PhysicsWorld::Add(Rigidbody2D* body) {
     if (body->body_) return;
+    body->own_ = body->transform();
     Pose pose = PoseOf(*body->transform());
     b2BodyDef def;
     def.type = body->type_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
@@ -318,6 +320,7 @@ void PhysicsWorld::DropFixture(Collider2D& c) {
     c.fixture_ = nullptr;
     c.holder_ = nullptr;
     c.body_ = nullptr;
+    c.loose_ = true;
     if (carrier) UpdateMass(carrier);
 }
 
@@ -349,14 +352,21 @@ void PhysicsWorld::Rebuild(Collider2D& c) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     c.fixture_ = body->CreateFixture(&def);
     c.body_ = carrier;
+    c.loose_ = !carrier || c.transform() != carrier->transform();
     std::copy(std::begin(shape.key), std::end(shape.key), c.shapeKey_);
     if (carrier) UpdateMass(carrier);
 }
 
 void PhysicsWorld::SyncBody(Rigidbody2D& body) {
-    uint64_t stamp = body.transform()->changeStamp();
+    uint64_t stamp = body.own_->changeStamp();
     if (!body.body_ || stamp == body.syncedStamp_) return;
     body.syncedStamp_ = stamp;
+    // Colliders on the body's own transform move with it; the collider pass leaves them out.
+    scratch_.clear();
+    for (b2Fixture* f = body.body_->GetFixtureList(); f; f = f->GetNext())
+        if (auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer); !c->loose_)
+            scratch_.push_back(c);
+    for (Collider2D* c : scratch_) SyncCollider(*c);
     Pose pose = PoseOf(*body.transform());
     if (!pose.finite) {
         Log::Error("Rigidbody2D:: '", body.name(),
@@ -372,7 +382,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {
-    const Transform& own = *c.transform();
+    const Transform& own = *c.own_;
     uint64_t stamp = own.changeStamp();
     if (stamp == c.syncedStamp_) return;
     if (!c.fixture_) {
@@ -408,7 +418,8 @@ void PhysicsWorld::Sync() {
         c->dirty_ = false;
         if (c->live_) Rebuild(*c);
     }
-    for (Collider2D* c : colliders_) SyncCollider(*c);
+    for (Collider2D* c : colliders_)
+        if (c->loose_) SyncCollider(*c);
     syncedClock_ = Transform::changeClock();
 }
 

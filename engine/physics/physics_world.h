@@ -125,6 +125,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> dirty_;
     std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> scratch_;
     uint64_t syncedClock_ = ~uint64_t{0};
     uint32_t ignoredLayers_[32] = {};
     std::map<std::pair<int, int>, Contact> contacts_;

@@ -11,6 +11,7 @@ class b2Body;
 namespace engine {
 
 class PhysicsWorld;
+class Transform;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
@@ -69,6 +70,7 @@ private:
 
     std::shared_ptr<PhysicsWorld> world_;
     bool live_ = false;
+    Transform* own_ = nullptr;  // its transform, kept for the checks of every sync
     b2Body* body_ = nullptr;
     uint64_t syncedStamp_ = 0;
     Vec2 syncedPosition_;  // the pose last exchanged with the transform

@@ -97,6 +97,7 @@ struct TurnCase {
     Vec3 scale;
     Vec2 expectedCentre;
     Vec2 expectedHalfSize;
+    Body body = Body::None;
 };
 void PrintTo(const TurnCase& c, std::ostream* os) {
     *os << c.label;
@@ -108,8 +109,9 @@ class TurnedCollider : public ::testing::TestWithParam<TurnCase> {};
 TEST_P(TurnedCollider, FollowsRotationScaleAndTheMirroringTurn) {
     const TurnCase& c = GetParam();
     PhysicsScene scene;
-    BoxCollider2D* box = scene.Box("unit", {0, 0}, {0.5f, 0.25f});
+    BoxCollider2D* box = scene.Box("unit", {0, 0}, {0.5f, 0.25f}, c.body);
     box->SetOffset({1, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 0}), box) << "before the turn";
     box->transform()->SetLocalEulerAngles(c.euler);
     box->transform()->SetLocalScale(c.scale);
 
@@ -127,11 +129,16 @@ TEST_P(TurnedCollider, FollowsRotationScaleAndTheMirroringTurn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Turns, TurnedCollider,
-    ::testing::Values(TurnCase{"Plain", {0, 0, 0}, {1, 1, 1}, {1, 0}, {0.25f, 0.125f}},
-                      TurnCase{"FacingLeft", {0, 180, 0}, {1, 1, 1}, {-1, 0}, {0.25f, 0.125f}},
-                      TurnCase{"TurnedQuarter", {0, 0, 90}, {1, 1, 1}, {0, 1}, {0.125f, 0.25f}},
-                      TurnCase{"ScaledTwice", {0, 0, 0}, {2, 2, 1}, {2, 0}, {0.5f, 0.25f}},
-                      TurnCase{"MirroredByScale", {0, 0, 0}, {-1, 1, 1}, {-1, 0}, {0.25f, 0.125f}}),
+    ::testing::Values(
+        TurnCase{"Plain", {0, 0, 0}, {1, 1, 1}, {1, 0}, {0.25f, 0.125f}},
+        TurnCase{"FacingLeft", {0, 180, 0}, {1, 1, 1}, {-1, 0}, {0.25f, 0.125f}},
+        TurnCase{"TurnedQuarter", {0, 0, 90}, {1, 1, 1}, {0, 1}, {0.125f, 0.25f}},
+        TurnCase{"ScaledTwice", {0, 0, 0}, {2, 2, 1}, {2, 0}, {0.5f, 0.25f}},
+        TurnCase{
+            "BodyFacingLeft", {0, 180, 0}, {1, 1, 1}, {-1, 0}, {0.25f, 0.125f}, Body::Kinematic},
+        TurnCase{
+            "BodyTurnedAndScaled", {0, 0, 90}, {2, 2, 1}, {0, 2}, {0.25f, 0.5f}, Body::Dynamic},
+        TurnCase{"MirroredByScale", {0, 0, 0}, {-1, 1, 1}, {-1, 0}, {0.25f, 0.125f}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Queries, DisabledInactiveAndUnsimulatedCollidersAreNeverFound) {
