@@ -182,9 +182,9 @@ void PhysicsWorld::Remove(Rigidbody2D* body) {
     body->live_ = false;
     std::erase(bodies_, body);
     if (!body->body_) return;
-    b2Vec2 v = body->body_->GetLinearVelocity();
-    body->velocity_ = {v.x, v.y};
-    body->angularVelocity_ = body->body_->GetAngularVelocity() * kRad2Deg;
+    // A body that comes back (a pooled copy) starts at rest.
+    body->velocity_ = {};
+    body->angularVelocity_ = 0;
     for (Collider2D* c : colliders_)
         if (c->body_ == body) {
             DropFixture(*c);

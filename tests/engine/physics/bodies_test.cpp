@@ -75,6 +75,21 @@ TEST(Bodies, AFlippedUnitKeepsItsTurnWhenTheBodyWritesItsPose) {
     EXPECT_NEAR(rb->transform()->position().x, -0.02f, 1e-5f);
 }
 
+TEST(Bodies, APooledBodyComesBackAtRestWhereItWasPut) {
+    PhysicsScene scene;
+    Rigidbody2D* rb = Floating(scene, {1, 1});
+    rb->SetVelocity({5, 0});
+    scene.runtime.Step();
+    rb->gameObject()->SetActive(false);
+    rb->transform()->SetPosition({-3, 2});
+    rb->gameObject()->SetActive(true);
+    EXPECT_EQ(rb->velocity(), Vec2(0, 0));
+    rb->AddForce({50, 0});
+    scene.runtime.Step();
+    EXPECT_NEAR(rb->velocity().x, 1, 1e-4f);
+    EXPECT_NEAR(rb->transform()->position().x, -3 + 0.02f, 1e-4f);
+}
+
 TEST(Bodies, NonFiniteValuesAreRefusedAndTheBodyKeepsItsState) {
     PhysicsScene scene;
     LogCapture capture;
