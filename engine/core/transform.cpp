@@ -29,7 +29,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
@@ -37,7 +37,7 @@ Quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quat world) {
-    localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world;
+    SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -65,6 +65,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Detach();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Changed();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
