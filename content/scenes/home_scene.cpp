@@ -1,5 +1,6 @@
 #include "content/scenes/home_scene.h"
 
+#include "content/templates/dialogue_layer.h"
 #include "content/templates/floating_text.h"
 #include "content/templates/toast.h"
 #include "content/ui/ui_builder.h"
@@ -48,6 +49,7 @@ void BuildHomeScene(engine::Scene&) {
     MakeEventSystem();
     AddMenuCanvas();
     AddFloatingTexts();
+    AddDialogueLayer(false);
     AddToast(50);
     AddFadeLayer();
 }

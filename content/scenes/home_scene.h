@@ -4,8 +4,8 @@
 
 namespace lastwall::content {
 
-// The home scene "Menu": its menu canvas with the title, the floating texts, the toast and the
-// fade layer.
+// The home scene "Menu": its menu canvas with the title, the floating texts, the dialogue layer,
+// the toast and the fade layer.
 void BuildHomeScene(engine::Scene& scene);
 
 }  // namespace lastwall::content
