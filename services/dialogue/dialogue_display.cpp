@@ -287,6 +287,8 @@ void DialogueManager::SetTutorialObject(const TutorPosition* _tArrow, engine::Re
 }
 
 void DialogueManager::ShowText() {
+    // The show routine's wait may end after the lines ran out (continued at once).
+    if (currentLineIndex < 0 || currentLineIndex >= static_cast<int>(dialogueLines.size())) return;
     const DialogueLine& line = dialogueLines[static_cast<size_t>(currentLineIndex)];
     DbLog(engine::Concat("DialogueManager::ShowText currentLineIndex=", currentLineIndex,
                          " selectedLanguage=", selectedLanguage,
