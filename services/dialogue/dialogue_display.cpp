@@ -207,8 +207,11 @@ void DialogueManager::DisplayCurrentLine() {
                     }
                 }
             }
-            if (slot.emotionSptite && slot.emotionSptite->sprite)
-                slot.emotionSptite->SetNativeSize();
+            // Without even a stand-in portrait the slot shows an empty image, not a plain box.
+            if (slot.emotionSptite) {
+                slot.emotionSptite->SetEnabled(slot.emotionSptite->sprite != nullptr);
+                if (slot.emotionSptite->sprite) slot.emotionSptite->SetNativeSize();
+            }
             if (currentLineIndex == 1) {
                 for (size_t k = 0; k < SlotCount(); ++k)
                     if (static_cast<int>(k) != beforeSpeaker) TriggerPortrait(k, "showUiCharacter");

@@ -25,26 +25,30 @@ TEST(ServicesTestScene, AnUnknownSceneNameListsTheScenesAndLoadsTheHomeScene) {
     EXPECT_NE(GameObject::Find("/DialogueCanvas"), nullptr);
 }
 
-// The issue's own check, headless: two dialogues on, then skip the second.
+// Two dialogues on, then skip the second, in a headless run and in the window.
 TEST(ServicesTestScene, ScriptedClicksPlayAndSkipTheOpeningTalk) {
-    lastwall::testing::GameRun run;
-    const auto script = run.folder / "in.txt";
-    std::ofstream(script) << "300 click /DevPanel/NextDialogue\n"
-                             "420 click /DevPanel/NextDialogue\n"
-                             "600 click /DialogueCanvas/DialoguePanel/SkipButton\n";
-    ASSERT_EQ(run.Start("", "--headless --scene ServicesTest --input " + script.string(), 800), 0)
-        << run.Output();
-    std::ifstream file(run.folder / "data" / "analytics.jsonl");
-    std::vector<std::string> events;
-    for (std::string line; std::getline(file, line);) events.push_back(line);
-    ASSERT_EQ(events.size(), 3u) << run.Output();
-    EXPECT_EQ(events[1].rfind(
-                  R"({"event":"qn3_SkipDialogue","parameters":{"qn_tutDialogueLine":"0",)", 0),
-              0u);
-    EXPECT_EQ(
-        events[2].rfind(
-            R"({"event":"qn3_EndDialogue","parameters":{"qn_tutLevel":"0","qn_tutDialogueID":"1",)",
-            0),
-        0u);
-    EXPECT_GE(lastwall::testing::DistinctColours(run.shot()), 16);
+    for (const std::string& prefix : {std::string(), lastwall::testing::XvfbPrefix()}) {
+        SCOPED_TRACE(prefix.empty() ? "headless" : "window");
+        lastwall::testing::GameRun run;
+        const auto script = run.folder / "in.txt";
+        std::ofstream(script) << "200 click /DevPanel/NextDialogue\n"
+                                 "280 click /DevPanel/NextDialogue\n"
+                                 "420 click /DialogueCanvas/DialoguePanel/SkipButton\n";
+        const std::string args = std::string(prefix.empty() ? "--headless " : "") +
+                                 "--scene ServicesTest --input " + script.string();
+        ASSERT_EQ(run.Start(prefix, args, 520), 0) << run.Output();
+        std::ifstream file(run.folder / "data" / "analytics.jsonl");
+        std::vector<std::string> events;
+        for (std::string line; std::getline(file, line);) events.push_back(line);
+        ASSERT_EQ(events.size(), 3u) << run.Output();
+        EXPECT_EQ(events[1].rfind(
+                      R"({"event":"qn3_SkipDialogue","parameters":{"qn_tutDialogueLine":"0",)", 0),
+                  0u);
+        EXPECT_EQ(
+            events[2].rfind(
+                R"({"event":"qn3_EndDialogue","parameters":{"qn_tutLevel":"0","qn_tutDialogueID":"1",)",
+                0),
+            0u);
+        EXPECT_GE(lastwall::testing::DistinctColours(run.shot()), 16);
+    }
 }

@@ -120,6 +120,17 @@ TEST_F(DialogueDisplay, SpeakersBeyondTheSlotsAreLeftOutWithAnError) {
     EXPECT_EQ(player->characterEmotionsSprites.size(), 4u);
 }
 
+TEST_F(DialogueDisplay, WithoutAnyPortraitTheSlotShowsAnEmptyImage) {
+    world.Write(FixtureDialogue(0, 0, {{"Sergeant"}}));
+    world.WriteIndex({1});
+    player = world.Start();
+    player->StartNewDialogue(TODO_AFTER_DIALOGUE::None, 0);
+    world.Frames(2);
+    EXPECT_TRUE(Shown(0));
+    EXPECT_EQ(Slot(0).emotionSptite->sprite, nullptr);
+    EXPECT_FALSE(Slot(0).emotionSptite->enabled());
+}
+
 TEST(DialogueTyping, StepsTakeTwoCharactersNeverHalfOfOne) {
     struct Case {
         std::string text;

@@ -82,6 +82,16 @@ TEST_F(DialoguePlayer, LaterLevelsPlayTheirStartDialogueAndAMissingOneStillHands
     world.Frames(kHideFrames);
     EXPECT_EQ(world.ended, (std::vector<Code>{Code::StartLevel}));
     EXPECT_FALSE(PanelShown());
+
+    // A file that does not decrypt ends the same way.
+    testing::WriteText(world.resources() / "Dialogues/dialogue6_66.txt", "not a cipher text");
+    player->_currentLevel = 6;
+    PlayerProfile::levelPlaying = 7;
+    player->StartLevelDialogue(Code::StartLevel, 0);
+    world.Frames(kHideFrames);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Failed to decrypt the resource Dialogues/dialogue6_66"));
+    EXPECT_EQ(world.ended, (std::vector<Code>{Code::StartLevel, Code::StartLevel}));
 }
 
 TEST_F(DialoguePlayer, TutorialsContinueFromTheSavedIdAndEndAtTheFirstMissingFile) {

@@ -99,6 +99,7 @@ public:
     }
 
     void Frames(int count) { locale_.runtime().RunFrames(count); }
+    const std::filesystem::path& resources() const { return locale_.resources(); }
     engine::Runtime& runtime() { return locale_.runtime(); }
 
     std::vector<std::string> Events() const {
