@@ -35,16 +35,20 @@ void DialogueManager::Awake() {
 
 void DialogueManager::OnEnable() {
     LocalizationManager::OnLanguageChange.Add([this] { OnLanguageChange(); }, this);
-    if (buttonTestDialogue)
-        buttonTestDialogue->onClick.AddListener([this] { ButtonStartDialogue(); });
-    if (continueButton) continueButton->onClick.AddListener([this] { ButtonContinue(); });
-    if (skipButton) skipButton->onClick.AddListener([this] { ButtonSkipDialogue(); });
+    auto bind = [this](engine::Button* button, void (DialogueManager::*handler)()) {
+        if (button)
+            bindings_.emplace_back(
+                button, button->onClick.AddListener([this, handler] { (this->*handler)(); }));
+    };
+    bind(buttonTestDialogue, &DialogueManager::ButtonStartDialogue);
+    bind(continueButton, &DialogueManager::ButtonContinue);
+    bind(skipButton, &DialogueManager::ButtonSkipDialogue);
 }
 
 void DialogueManager::OnDisable() {
     LocalizationManager::OnLanguageChange.RemoveOwner(this);
-    for (engine::Button* button : {buttonTestDialogue, continueButton, skipButton})
-        if (button) button->onClick.RemoveAllListeners();
+    for (auto& [button, id] : bindings_) button->onClick.RemoveListener(id);
+    bindings_.clear();
 }
 
 void DialogueManager::Start() {
@@ -138,7 +142,8 @@ void DialogueManager::StartLevelDialogue(TODO_AFTER_DIALOGUE _todo_after,
 void DialogueManager::StartNewDialogue(TODO_AFTER_DIALOGUE _todo_after, float _pauseHideDialogue) {
     pauseHideDialogue = _pauseHideDialogue;
     PrepareStart(_todo_after);
-    // The tutorial script presets the saved id for its crush story here once it exists.
+    // Here the tutorial script may preset the saved id for its crush story
+    // (TutorialManager::CheckCrushDialogue), once the game has the script.
     SetupNumberDialogue();
     LoadDialogue(_currentLevel, _currentDialogueId_inLevel);
     SendStartEvent(_currentLevel, _currentDialogueId_inLevel);
@@ -326,7 +331,9 @@ void DialogueManager::HideDialogAndWaitAction(TODO_AFTER_DIALOGUE _todo_after) {
 }
 
 void DialogueManager::EndDialogue() {
+    // This end hands on whatever code is stored now.
     ended_ = true;
+    pendingCode_ = false;
     if (PlayerProfile::CurrentTutorial() < 0) {
         DbLog(engine::Concat("EndDialogue::_currentLevel=", _currentLevel,
                              " _currentDialogueId_inLevel=", _currentDialogueId_inLevel));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -162,6 +163,7 @@ private:
     std::array<uint64_t, 4> scalings_{};  // one scale change per slot at a time
     bool ended_ = false;                  // EndDialogue ran for the dialogue shown
     bool pendingCode_ = false;  // a code stored by HideDialogAndWaitAction not yet handed on
+    std::vector<std::pair<engine::Button*, uint64_t>> bindings_;  // our button listeners
 };
 
 }  // namespace lastwall

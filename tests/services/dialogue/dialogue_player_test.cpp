@@ -143,6 +143,18 @@ TEST_F(DialoguePlayer, AClosedDialogueHandsOnOnlyACodeStoredSinceItEnded) {
     world.Frames(kHideFrames);
     EXPECT_EQ(world.ended,
               (std::vector<Code>{Code::StartLevel, Code::TutStep11_Level4_DialogueAfterGetEnergy}));
+
+    // A code stored while the dialogue runs goes out with its end, and only then.
+    world.ended.clear();
+    PlayerProfile::CurrentTutorial(-100);
+    player->StartLevelDialogue(Code::StartLevel, 0);
+    player->HideDialogAndWaitAction(Code::ShowMainMenu);
+    player->ButtonContinue();
+    player->ButtonContinue();  // while it hides
+    world.Frames(kHideFrames);
+    player->ButtonContinue();
+    world.Frames(kHideFrames);
+    EXPECT_EQ(world.ended, (std::vector<Code>{Code::ShowMainMenu}));
 }
 
 TEST_F(DialoguePlayer, ANewStartStopsTheDialogueBeingHidden) {
