@@ -38,7 +38,8 @@ void DialogueManager::OnEnable() {
     auto bind = [this](engine::Button* button, void (DialogueManager::*handler)()) {
         if (button)
             bindings_.emplace_back(
-                button, button->onClick.AddListener([this, handler] { (this->*handler)(); }));
+                engine::Handle<engine::Button>(button),
+                button->onClick.AddListener([this, handler] { (this->*handler)(); }));
     };
     bind(buttonTestDialogue, &DialogueManager::ButtonStartDialogue);
     bind(continueButton, &DialogueManager::ButtonContinue);
@@ -47,7 +48,8 @@ void DialogueManager::OnEnable() {
 
 void DialogueManager::OnDisable() {
     LocalizationManager::OnLanguageChange.RemoveOwner(this);
-    for (auto& [button, id] : bindings_) button->onClick.RemoveListener(id);
+    for (auto& [button, id] : bindings_)
+        if (button) button->onClick.RemoveListener(id);
     bindings_.clear();
 }
 

@@ -163,7 +163,8 @@ private:
     std::array<uint64_t, 4> scalings_{};  // one scale change per slot at a time
     bool ended_ = false;                  // EndDialogue ran for the dialogue shown
     bool pendingCode_ = false;  // a code stored by HideDialogAndWaitAction not yet handed on
-    std::vector<std::pair<engine::Button*, uint64_t>> bindings_;  // our button listeners
+    // Our button listeners; the buttons may go first when the scene unloads.
+    std::vector<std::pair<engine::Handle<engine::Button>, uint64_t>> bindings_;
 };
 
 }  // namespace lastwall
