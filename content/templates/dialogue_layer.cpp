@@ -147,7 +147,7 @@ void AddHintPanel(DialogueManager& player, engine::Transform* canvas) {
     MakeImage(mask->transform(), "CutOut", "Sprites/slot_frame",
               Place::At({0.5f, 0.5f}, {}, {200, 200}), engine::Color{1, 0.9f, 0.3f, 0.5f});
     MakeImage(mask->transform(), "Darkening", "", Place::At({0.5f, 0.5f}, {}, {200, 200}),
-              engine::Color{0, 0, 0, 0.25f});
+              engine::Color{0, 0, 0, 0.15f});
     player.tutorialBlockMask = mask;
     player.tutorialCursor = MakeImage(root, "TutorialCursor", "Sprites/hint_hand",
                                       Place::At({0.5f, 0.5f}, {0, 0}, {120, 120}))
