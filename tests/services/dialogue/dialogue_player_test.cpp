@@ -66,6 +66,9 @@ TEST_F(DialoguePlayer, LevelDialoguesAreNumberedFromTheSavedProgress) {
 }
 
 TEST_F(DialoguePlayer, LaterLevelsPlayTheirStartDialogueAndAMissingOneStillHandsOnTheCode) {
+    std::vector<DIALOGUE_SEAKER_TYPE> started;
+    DialogueManager::OnStartDialogue.Add(
+        [&started](DIALOGUE_SEAKER_TYPE kind) { started.push_back(kind); });
     player->_currentLevel = 4;
     PlayerProfile::levelPlaying = 5;
     player->StartLevelDialogue(Code::StartLevel, 0);
@@ -92,6 +95,8 @@ TEST_F(DialoguePlayer, LaterLevelsPlayTheirStartDialogueAndAMissingOneStillHands
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                              "Failed to decrypt the resource Dialogues/dialogue6_66"));
     EXPECT_EQ(world.ended, (std::vector<Code>{Code::StartLevel, Code::StartLevel}));
+    EXPECT_EQ(started, (std::vector<DIALOGUE_SEAKER_TYPE>{DIALOGUE_SEAKER_TYPE::_AllDialogue}))
+        << "only a loaded record starts";
 }
 
 TEST_F(DialoguePlayer, TutorialsContinueFromTheSavedIdAndEndAtTheFirstMissingFile) {
