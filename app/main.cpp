@@ -7,6 +7,7 @@
 #include "content/scenes/scene_registry.h"
 #include "core/shell/command_line.h"
 #include "engine/engine.h"
+#include "engine/input/input_script.h"
 #include "engine/sdl/headless_front_end.h"
 #include "engine/sdl/window_front_end.h"
 
@@ -48,14 +49,17 @@ int main(int argc, char** argv) {
     engine::Log::Debug("lastwall ", engine::Application::version(), " data folder ",
                        launch.dataDir);
 
+    engine::InputTimeline script;
+    if (!launch.input.empty() && !engine::LoadInputScript(launch.input, script)) return 2;
     if (launch.headless) {
-        auto front = std::make_unique<engine::HeadlessFrontEnd>();
+        auto front = std::make_unique<engine::HeadlessFrontEnd>(std::move(script));
         if (!launch.screenshot.empty()) front->SetScreenshot(launch.screenshot, launch.frames);
         runtime.SetFrontEnd(std::move(front));
     } else {
         engine::WindowOptions window;
         window.screenshotFile = launch.screenshot;
         window.screenshotFrame = launch.frames;
+        window.script = std::move(script);
         auto front = engine::WindowFrontEnd::Create(window);
         if (!front) {
             std::cerr << "lastwall: cannot open the game window (see the log above); "
@@ -65,7 +69,7 @@ int main(int argc, char** argv) {
         runtime.SetFrontEnd(std::move(front));
     }
 
-    content::RegisterScenes();
+    content::RegisterScenes(launch.scene);
     runtime.LoadSceneNow(runtime.SceneNameOf(0));
     int code = runtime.Run(launch.frames);
     engine::Log::SetFile("");

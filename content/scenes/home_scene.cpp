@@ -1,5 +1,6 @@
 #include "content/scenes/home_scene.h"
 
+#include "content/templates/dialogue_layer.h"
 #include "content/templates/energy_manager.h"
 #include "content/templates/floating_text.h"
 #include "content/templates/reward_window.h"
@@ -52,6 +53,7 @@ void BuildHomeScene(engine::Scene&) {
     AddEnergyManager(10);
     AddRewardClient(40);
     AddFloatingTexts();
+    AddDialogueLayer(false);
     AddToast(50);
     AddFadeLayer();
 }

@@ -5,7 +5,8 @@
 namespace lastwall::content {
 
 // The home scene "Menu": its menu canvas with the title, the energy module with its bar and buy
-// window, the reward client with its window, the floating texts, the toast and the fade layer.
+// window, the reward client with its window, the floating texts, the dialogue layer, the toast
+// and the fade layer.
 void BuildHomeScene(engine::Scene& scene);
 
 }  // namespace lastwall::content

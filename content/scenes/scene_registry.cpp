@@ -1,14 +1,44 @@
 #include "content/scenes/scene_registry.h"
 
+#include "content/scenes/dev/services_test_scene.h"
 #include "content/scenes/home_scene.h"
 #include "content/scenes/start_scene.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 
 namespace lastwall::content {
+namespace {
 
-void RegisterScenes() {
-    engine::SceneManager::Register("Start", 0, BuildStartScene);
-    engine::SceneManager::Register("Menu", 1, BuildHomeScene);
+struct SceneEntry {
+    const char* name;
+    void (*build)(engine::Scene&);
+};
+// The scenes after the start scene, in build order.
+constexpr SceneEntry kScenes[] = {
+    {kHomeSceneName, BuildHomeScene},
+    {"ServicesTest", BuildServicesTestScene},
+};
+
+std::string CheckedSceneName(const std::string& name) {
+    for (const SceneEntry& scene : kScenes)
+        if (name == scene.name) return name;
+    std::string names;
+    for (const SceneEntry& scene : kScenes)
+        names += std::string(names.empty() ? "" : ", ") + scene.name;
+    engine::Log::Error("Unknown scene \"", name, "\"; the scenes are: ", names, ". Loading ",
+                       kHomeSceneName, ".");
+    return kHomeSceneName;
+}
+
+}  // namespace
+
+void RegisterScenes(const std::string& sceneAfterSplash) {
+    const std::string next = CheckedSceneName(sceneAfterSplash);
+    engine::SceneManager::Register("Start", 0,
+                                   [next](engine::Scene& scene) { BuildStartScene(scene, next); });
+    int buildIndex = 1;
+    for (const SceneEntry& scene : kScenes)
+        engine::SceneManager::Register(scene.name, buildIndex++, scene.build);
 }
 
 }  // namespace lastwall::content

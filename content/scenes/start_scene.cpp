@@ -25,7 +25,7 @@ void AddPersistentManagers() {
     engine::CreateObject("FPSDisplay")->AddComponent<FPSDisplay>();
 }
 
-void AddSplash() {
+void AddSplash(const std::string& sceneAfterSplash) {
     engine::Canvas* canvas = MakeCanvas("FlashCanvas", 0);
     engine::Transform* root = canvas->transform();
     MakeImage(root, "Background", "Sprites/splash_background", Place::Stretch());
@@ -44,7 +44,7 @@ void AddSplash() {
         MakeText(loading, "Percent", "0%", 28, Place::At({0.5f, 1}, {0, 0}, {300, 40}));
 
     auto* splash = canvas->gameObject()->AddComponent<FlashScene>();
-    splash->sceneLoad = "Menu";
+    splash->sceneLoad = sceneAfterSplash;
     splash->LoadingObj = loading->gameObject();
     splash->slider = bar;
     splash->progressText = percent;
@@ -52,11 +52,11 @@ void AddSplash() {
 }
 }  // namespace
 
-void BuildStartScene(engine::Scene&) {
+void BuildStartScene(engine::Scene&, const std::string& sceneAfterSplash) {
     MakeMainCamera();
     MakeEventSystem();
     AddPersistentManagers();
-    AddSplash();
+    AddSplash(sceneAfterSplash);
 }
 
 }  // namespace lastwall::content

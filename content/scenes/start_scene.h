@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/scene_manager.h"
 
 namespace lastwall::content {
 
 // The start scene (build index 0): the managers that live for the whole run and the splash,
-// which loads the home scene.
-void BuildStartScene(engine::Scene& scene);
+// which loads `sceneAfterSplash` (the home scene in the game).
+void BuildStartScene(engine::Scene& scene, const std::string& sceneAfterSplash);
 
 }  // namespace lastwall::content

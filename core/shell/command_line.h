@@ -19,6 +19,10 @@ struct LaunchOptions {
     double fixedDt = 1.0 / 60.0;
     engine::LogLevel logLevel = engine::LogLevel::Debug;
     std::string screenshot;
+    // The scene the splash loads after the start scene's managers; the home scene by default.
+    std::string scene = "Menu";
+    // A scripted-input file (see engine/input/input_script.h); empty: none.
+    std::string input;
     bool help = false;
 };
 

@@ -10,6 +10,7 @@ void AddDataTableStores(engine::GameObject& object) {
     object.AddComponent<IOJsonDefender>();
     object.AddComponent<IOJsonUnit>();
     object.AddComponent<IOJsonLocale>();
+    object.AddComponent<IOJsonDialogue>();
     object.AddComponent<IOJsonRoomLevel>();
     object.AddComponent<SaveLevel2CVS>();
 }

@@ -54,6 +54,13 @@ public:
     static constexpr const char* kFile = "loc";
 };
 
+// The dialogue records and their index (Dialogues/dialogue0_ALL).
+class IOJsonDialogue : public SingleInstanceStore<IOJsonDialogue> {
+public:
+    static constexpr const char* kFolder = "Dialogues";
+    static constexpr const char* kFile = "dialogue";
+};
+
 // Room levels are plain JSON: "roomLevel" is not an encrypted stem.
 class IOJsonRoomLevel : public SingleInstanceStore<IOJsonRoomLevel> {
 public:

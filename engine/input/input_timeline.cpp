@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas_space.h"
 
 namespace engine {
 
 InputTimeline& InputTimeline::Add(int frame, Kind kind, KeyCode key, Vec2 position, int index,
-                                  std::string text) {
+                                  std::string text, std::string source) {
     Event event;
     event.frame = frame;
     event.kind = kind;
@@ -15,6 +18,7 @@ InputTimeline& InputTimeline::Add(int frame, Kind kind, KeyCode key, Vec2 positi
     event.position = position;
     event.index = index;
     event.text = std::move(text);
+    event.source = std::move(source);
     auto at = std::upper_bound(events_.begin(), events_.end(), event.frame,
                                [](int frame, const Event& e) { return frame < e.frame; });
     events_.insert(at, std::move(event));
@@ -74,6 +78,12 @@ InputTimeline& InputTimeline::Type(int frame, std::string utf8) {
     return Add(frame, Kind::Text, KeyCode::None, {}, 0, std::move(utf8));
 }
 
+InputTimeline& InputTimeline::TapObject(int frame, std::string path, std::string source) {
+    const int tap = objectTaps_++;
+    Add(frame, Kind::ObjectTapDown, KeyCode::None, {}, tap, path, std::move(source));
+    return Add(frame + 1, Kind::ObjectTapUp, KeyCode::None, {}, tap, std::move(path));
+}
+
 void InputTimeline::Feed(int frame) const {
     auto it = std::lower_bound(events_.begin(), events_.end(), frame,
                                [](const Event& e, int f) { return e.frame < f; });
@@ -107,6 +117,25 @@ void InputTimeline::Feed(int frame) const {
                 break;
             case Kind::Text:
                 InputFeed::Text(it->text);
+                break;
+            case Kind::ObjectTapDown: {
+                GameObject* object = GameObject::Find(it->text);
+                std::optional<Vec2> centre =
+                    object ? ScreenCentreOf(*object) : std::optional<Vec2>{};
+                if (!centre) {
+                    Log::Error(it->source, ": no active UI object ", it->text,
+                               "; the tap is skipped");
+                    break;
+                }
+                tapsDown_[it->index] = *centre;
+                InputFeed::TouchDown(0, *centre);
+                break;
+            }
+            case Kind::ObjectTapUp:
+                if (auto down = tapsDown_.find(it->index); down != tapsDown_.end()) {
+                    InputFeed::TouchUp(0, down->second);
+                    tapsDown_.erase(down);
+                }
                 break;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
 
     InputTimeline& Type(int frame, std::string utf8);
 
+    // A tap (finger 0) at the centre of the active UI object at `path` ("/Canvas/Button"), found
+    // when the frame comes; a missing object is logged with `source` and skipped.
+    InputTimeline& TapObject(int frame, std::string path, std::string source);
+
     void Feed(int frame) const;
     // The last frame that has an event (-1 when empty).
     int lastFrame() const;
@@ -51,20 +56,26 @@ private:
         TouchDown,
         TouchMove,
         TouchUp,
-        Text
+        Text,
+        ObjectTapDown,
+        ObjectTapUp
     };
     struct Event {
         int frame = 0;
         Kind kind = Kind::KeyDown;
         KeyCode key = KeyCode::None;
         Vec2 position;
-        int index = 0;  // mouse button or finger
+        int index = 0;  // mouse button or finger; the tap number of an object tap
         std::string text;
+        std::string source;  // where an object tap was scripted, for its error line
     };
     InputTimeline& Add(int frame, Kind kind, KeyCode key, Vec2 position, int index,
-                       std::string text = {});
+                       std::string text = {}, std::string source = {});
 
     std::vector<Event> events_;  // kept in frame order, stable within a frame
+    int objectTaps_ = 0;
+    // Where each object tap went down, so it is released at the same place.
+    mutable std::map<int, Vec2> tapsDown_;
 };
 
 }  // namespace engine

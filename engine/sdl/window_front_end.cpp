@@ -149,6 +149,7 @@ void WindowFrontEnd::PollInput(Runtime& runtime) {
                 break;
         }
     }
+    options_.script.Feed(Time::frameCount());
     EventSystem::ProcessInput();
 }
 

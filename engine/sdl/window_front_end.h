@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/front_end.h"
+#include "engine/input/input_timeline.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ struct WindowOptions {
     // that is 0 or less).
     std::string screenshotFile;
     int screenshotFrame = 0;
+    // Scripted input (--input), fed after the window's own events of each frame.
+    InputTimeline script;
 };
 
 // The game in an SDL2 window: a resizable window that shows the game's 16:9 screen

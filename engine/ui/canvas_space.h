@@ -9,6 +9,7 @@ namespace engine {
 
 class Canvas;
 class Camera;
+class GameObject;
 
 // How a canvas's world space meets the screen: an overlay canvas's world units are screen
 // pixels (origin bottom left); the others go through their camera.
@@ -28,5 +29,9 @@ private:
     std::optional<CameraView> view_;
     float screenHeight_ = 0;
 };
+
+// The screen point (origin bottom left) at the centre of a UI object's rectangle; none when it
+// has no rectangle or no canvas above it.
+std::optional<Vec2> ScreenCentreOf(const GameObject& object);
 
 }  // namespace engine

@@ -30,7 +30,8 @@ std::string readFile(const fs::path& path) {
 // Resource paths written in backticks in a README, e.g. `Icons/Weapons/weapon0.png`.
 std::set<std::string> listedFiles(const fs::path& readme) {
     const std::string text = readFile(readme);
-    const std::regex path("`((?:Icons|Sprites|Sounds)/[A-Za-z0-9_/]+\\.(?:png|wav))`");
+    const std::regex path(
+        "`((?:Icons|Sprites|Sounds|CharactersEmotions)/[A-Za-z0-9_/]+\\.(?:png|wav))`");
     std::set<std::string> files;
     for (std::sregex_iterator it(text.begin(), text.end(), path), end; it != end; ++it)
         files.insert((*it)[1]);
@@ -106,7 +107,7 @@ TEST(GeneratedAssets, PackagedFolderHoldsExactlyTheListedFilesWellFormed) {
         EXPECT_EQ(checks.at(path.extension().string())(readFile(path)), "");
     }
 
-    for (const char* folder : {"Icons", "Sprites", "Sounds"}) {
+    for (const char* folder : {"Icons", "Sprites", "Sounds", "CharactersEmotions"}) {
         for (const auto& entry : fs::recursive_directory_iterator(kResources / folder)) {
             if (!entry.is_regular_file()) continue;
             const std::string file = fs::relative(entry.path(), kResources).generic_string();

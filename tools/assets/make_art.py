@@ -1,6 +1,6 @@
 """Writes the generated icons and sprites as PNG files: make_art.py OUT_DIR
 
-Files land in OUT_DIR/Icons/<Kind>/ and OUT_DIR/Sprites/; stale PNGs there are removed so the
+Files land in OUT_DIR/Icons/<Kind>/, OUT_DIR/Sprites/ and OUT_DIR/CharactersEmotions/; stale PNGs there are removed so the
 folders hold exactly the catalogue below (listed in content/art/README.md).
 """
 import functools
@@ -8,7 +8,8 @@ import os
 import sys
 from concurrent.futures import ProcessPoolExecutor
 
-from art import boosters, characters, currency, defenders, effects, png, rooms, scenes, ui, weapons
+from art import (boosters, characters, currency, defenders, effects, png, portraits, rooms, scenes,
+                 ui, weapons)
 from art.raster import Canvas
 
 ICON = (256, 256)
@@ -64,10 +65,13 @@ def catalogue():
         "blood_splat": ((128, 128), effects.blood_splat),
     })
     sprites["hero"] = ((192, 256), characters.hero)
+    sprites["hint_arrow"] = ((128, 128), portraits.hint_arrow)
+    sprites["hint_hand"] = ((128, 128), portraits.hint_hand)
     for i, draw in enumerate(characters.ZOMBIES):
         sprites[f"zombie{i}"] = ((192, 256), draw)
     for name, entry in sprites.items():
         items[f"Sprites/{name}.png"] = entry
+    items.update(portraits.catalogue())
     return items
 
 
@@ -81,7 +85,7 @@ def _render(job):
 
 
 def _remove_stale(out_dir, wanted):
-    for top in ("Icons", "Sprites"):
+    for top in ("Icons", "Sprites", "CharactersEmotions"):
         for folder, _, files in os.walk(os.path.join(out_dir, top)):
             for name in files:
                 path = os.path.join(folder, name)

@@ -8,6 +8,7 @@
 #include "tools/import/read_cvs.h"
 #include "tools/import/read_cvs_boosters.h"
 #include "tools/import/read_cvs_defenders.h"
+#include "tools/import/read_cvs_dialogue.h"
 #include "tools/import/read_cvs_locale.h"
 #include "tools/import/read_cvs_units.h"
 #include "tools/import/read_cvs_weapon.h"
@@ -32,6 +33,7 @@ void RegisterImportScene(const std::filesystem::path& tablesFolder) {
         AddImporter<ReadCVSDefenders>("DefenderImport", tablesFolder);
         AddImporter<ReadCVSUnits>("UnitImport", tablesFolder);
         AddImporter<ReadCVSLocale>("LocaleImport", tablesFolder);
+        AddImporter<ReadCVSDialogue>("DialogueImport", tablesFolder);
     });
 }
 

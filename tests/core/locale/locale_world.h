@@ -56,6 +56,8 @@ public:
     ~LocaleWorld() { ResetProfileStatics(); }
 
     engine::Runtime& runtime() { return *runtime_; }
+    const std::filesystem::path& resources() const { return resources_.path(); }
+    const std::filesystem::path& dataDir() const { return data_.path(); }
 
     // Loads the first scene: the profile with its stores, the locale store, the localisation
     // manager, a sound manager whose click and letter sounds are silent clips "click" and

@@ -7,9 +7,10 @@
 using lastwall::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto parsed = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d",
-                                    "--seed", "9", "--fixed-dt", "0.02", "--log-level", "warning",
-                                    "--screenshot", "shot.png"});
+    auto parsed =
+        ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--seed", "9",
+                          "--fixed-dt", "0.02", "--log-level", "warning", "--screenshot",
+                          "shot.png", "--scene", "ServicesTest", "--input", "in.txt"});
     ASSERT_EQ(parsed.error, "");
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -20,6 +21,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(o.fixedDt, 0.02);
     EXPECT_EQ(o.logLevel, engine::LogLevel::Warning);
     EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.scene, "ServicesTest");
+    EXPECT_EQ(o.input, "in.txt");
+    EXPECT_EQ(ParseCommandLine({}).options.scene, "Menu");
 }
 
 TEST(CommandLine, RejectsBadValuesWithAClearReason) {

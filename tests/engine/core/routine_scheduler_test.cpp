@@ -193,3 +193,31 @@ TEST(Events, HandlersMayBeAddedAndRemovedDuringARaise) {
     changed.RemoveOwner(&owner);
     EXPECT_EQ(changed.HandlerCount(), 2u);
 }
+
+// A routine that stops every routine of its host (itself included) and starts the next one, as a
+// handler run from a routine does when it starts the next dialogue: it ends at that point, the
+// new routine runs, and the others waiting on the host never resume.
+TEST(RoutineStop, ARoutineMayStopItsHostsRoutinesAndStartTheNext) {
+    Runtime runtime;
+    auto* host = MakeHost();
+    std::vector<std::string> seen;
+    host->StartCoroutine([](std::vector<std::string>& out) -> Routine {
+        co_await NextFrame{};
+        out.push_back("other resumed");
+    }(seen));
+    host->StartCoroutine([](Host* h, std::vector<std::string>& out) -> Routine {
+        co_await WaitForSeconds{0.01f};
+        h->StopAllCoroutines();
+        h->StartCoroutine([](std::vector<std::string>& o) -> Routine {
+            o.push_back("next started");
+            co_await NextFrame{};
+            o.push_back("next resumed");
+        }(out));
+        out.push_back("stopper ran on");
+        co_await NextFrame{};
+        out.push_back("stopper resumed");
+    }(host, seen));
+    runtime.RunFrames(5);
+    // The timer is due before the frame waiters of the same frame, so "other" never resumes.
+    EXPECT_EQ(seen, (std::vector<std::string>{"next started", "stopper ran on", "next resumed"}));
+}

@@ -1,0 +1,97 @@
+#include "engine/input/input_script.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/input/key_names.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        const size_t start = line.find_first_not_of(" \t\r", at);
+        if (start == std::string_view::npos) break;
+        const size_t end = line.find_first_of(" \t\r", start);
+        words.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
+        at = end == std::string_view::npos ? line.size() : end;
+    }
+    return words;
+}
+
+template <class T>
+bool Number(std::string_view text, T& out) {
+    auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// Adds the line's events; empty when it read, otherwise what is wrong with it.
+std::string ReadLine(const std::vector<std::string_view>& words, const std::string& where,
+                     InputTimeline& timeline) {
+    int frame = 0;
+    if (!Number(words[0], frame) || frame < 0)
+        return "\"" + std::string(words[0]) + "\" is no frame number";
+    if (words.size() < 2) return "the line names no event (tap, click or key)";
+    const std::string_view verb = words[1];
+    if ((verb == "tap" || verb == "click") && words.size() == 3 && words[2].starts_with('/')) {
+        timeline.TapObject(frame, std::string(words[2]), where);
+        return {};
+    }
+    if (verb == "tap") {
+        float x = 0, y = 0;
+        if (words.size() != 4 || !Number(words[2], x) || !Number(words[3], y))
+            return "tap takes X Y in screen pixels or a /Path/To/Object";
+        timeline.Tap(frame, {x, y});
+        return {};
+    }
+    if (verb == "click") return "click takes a /Path/To/Object";
+    if (verb == "key") {
+        if (words.size() < 3) return "key takes one or more key names";
+        std::vector<KeyCode> keys;
+        for (size_t i = 2; i < words.size(); ++i) {
+            std::optional<KeyCode> key = KeyFromName(words[i]);
+            if (!key) return "\"" + std::string(words[i]) + "\" is no key name";
+            keys.push_back(*key);
+        }
+        for (KeyCode key : keys) timeline.KeyPress(frame, key);
+        return {};
+    }
+    return "\"" + std::string(verb) + "\" is no event (tap, click or key)";
+}
+
+}  // namespace
+
+void ReadInputScript(std::string_view text, const std::string& source, InputTimeline& timeline) {
+    int number = 0;
+    size_t at = 0;
+    while (at <= text.size()) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++number;
+        const std::vector<std::string_view> words = Words(line);
+        if (words.empty() || words[0].starts_with('#')) continue;
+        const std::string where = source + " line " + std::to_string(number);
+        const std::string problem = ReadLine(words, where, timeline);
+        if (!problem.empty()) Log::Error(where, ": ", problem, "; the line is skipped");
+    }
+}
+
+bool LoadInputScript(const std::string& path, InputTimeline& timeline) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("The input script ", path, " cannot be read");
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    ReadInputScript(text.str(), path, timeline);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/input/input_timeline.h"
+
+namespace engine {
+
+// The scripted-input format of --input files and tests, one event a line:
+//
+//   # a comment
+//   300 tap 640 360            a tap at screen pixels (origin bottom left)
+//   300 click /Canvas/Button   a tap at the centre of that active UI object ("tap" with a path too)
+//   310 key LeftControl U      keys pressed together on frame 310, released on the next one
+//
+// The number is the frame. A bad line is logged as an error naming `source` and the line number,
+// and skipped; so is a click on an object missing when its frame comes.
+void ReadInputScript(std::string_view text, const std::string& source, InputTimeline& timeline);
+
+// Reads the file into `timeline`; false (with an error line) when it cannot be read.
+bool LoadInputScript(const std::string& path, InputTimeline& timeline);
+
+}  // namespace engine

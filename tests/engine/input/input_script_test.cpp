@@ -1,0 +1,85 @@
+#include "engine/input/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../ui/ui_scene.h"
+#include "engine/input/input.h"
+
+using namespace engine;
+
+namespace {
+
+struct KeyProbe : Component {
+    std::vector<std::string> seen;
+    void Update() override {
+        std::string frame;
+        if (Input::GetKeyDown(KeyCode::LeftControl)) frame += "ctrl-down ";
+        if (Input::GetKeyDown(KeyCode::U)) frame += "u-down ";
+        if (Input::GetKeyUp(KeyCode::U)) frame += "u-up ";
+        if (!frame.empty()) seen.push_back(std::to_string(Time::frameCount()) + " " + frame);
+    }
+};
+
+}  // namespace
+
+TEST(InputScript, ClicksTapsAndKeysArriveOnTheirFrames) {
+    InputTimeline timeline;
+    LogCapture log;
+    ReadInputScript(
+        "# a comment\n"
+        "\n"
+        "3 click /Canvas/Panel/Ok\n"
+        "5 tap 150 50\n"
+        "7 tap /Canvas/Panel/Ok\n"
+        "8 key LeftControl U\n"
+        "9 click /Canvas/Missing\n",
+        "in.txt", timeline);
+    EXPECT_EQ(log.Count("[error]"), 0);
+    UiScene scene(std::move(timeline));
+    std::vector<std::string> clicks;
+    Canvas* canvas = scene.AddCanvas("Canvas", 0);
+    Image* panel = scene.AddImage(canvas->transform(), "Panel", {0, 0}, {400, 400});
+    scene.AddButton(panel->transform(), "Ok", {600, 300}, {100, 80}, clicks);
+    scene.AddButton(panel->transform(), "Other", {100, 0}, {100, 100}, clicks);
+    auto* keys = CreateObject("Keys")->AddComponent<KeyProbe>();
+    scene.runtime.RunFrames(12);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Ok", "Other", "Ok"}));
+    EXPECT_EQ(keys->seen, (std::vector<std::string>{"8 ctrl-down u-down ", "9 u-up "}));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error, "in.txt line 7: no active UI object /Canvas/Missing; the tap is skipped"));
+}
+
+TEST(InputScript, ABadLineIsNamedAndSkipped) {
+    struct Case {
+        const char* line;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"x tap 1 2", "\"x\" is no frame number"},
+        {"-2 tap 1 2", "\"-2\" is no frame number"},
+        {"4", "the line names no event"},
+        {"4 tap 1", "tap takes X Y"},
+        {"4 click Button", "click takes a /Path/To/Object"},
+        {"4 key", "key takes one or more key names"},
+        {"4 key Shift", "\"Shift\" is no key name"},
+        {"4 swipe 1 2", "\"swipe\" is no event"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        InputTimeline timeline;
+        ReadInputScript(std::string("1 tap 5 5\n") + c.line + "\n", "script", timeline);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("script line 2: ") + c.problem))
+            << c.line;
+        EXPECT_EQ(timeline.lastFrame(), 2) << "the good line stays: " << c.line;
+    }
+}
+
+TEST(InputScript, AMissingFileIsAnError) {
+    LogCapture log;
+    InputTimeline timeline;
+    EXPECT_FALSE(LoadInputScript("/nonexistent/in.txt", timeline));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "The input script /nonexistent/in.txt cannot be read"));
+}
