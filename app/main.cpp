@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/sdl/headless_front_end.h"
 #include "engine/sdl/window_front_end.h"
+#include "platform/services/services_settings.h"
 
 int main(int argc, char** argv) {
     using namespace lastwall;
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     engine::Runtime runtime(options);
     engine::Log::Debug("lastwall ", engine::Application::version(), " data folder ",
                        launch.dataDir);
+    platform::ServicesSettings::Load(launch.dataDir);
 
     if (launch.headless) {
         auto front = std::make_unique<engine::HeadlessFrontEnd>();
