@@ -47,7 +47,7 @@ PlaceholderAd* PlaceholderAd::Open(const std::string& kind, double seconds,
     root->AddComponent<engine::GraphicRaycaster>();
     // The backdrop is a raycast target over the whole screen: no tap reaches the game.
     auto* backdrop = root->AddComponent<engine::Image>();
-    backdrop->color = {0.05f, 0.05f, 0.08f, 0.96f};
+    backdrop->color = {0.05f, 0.05f, 0.08f, 1};
 
     engine::Transform* frame = root->transform();
     Label(frame, "Kind", kind, 64, {0.5f, 0.5f}, {0, 60}, {1000, 100});
