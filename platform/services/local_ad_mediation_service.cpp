@@ -164,10 +164,11 @@ void LocalAdMediationService::ShowInterstitial() {
     interstitial_.ready = false;
     Later([info](LocalAdMediationService& service) {
         service.reports.interstitialOpened.Raise(info);
-        service.reports.interstitialShowSucceeded.Raise(info);
     });
+    // The show has succeeded once the placeholder is gone, so the game moves on behind no ad.
     OpenPlaceholder("Interstitial", [this, info](bool) {
         Later([info](LocalAdMediationService& service) {
+            service.reports.interstitialShowSucceeded.Raise(info);
             service.reports.interstitialClosed.Raise(info);
         });
     });

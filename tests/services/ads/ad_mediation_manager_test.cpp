@@ -148,12 +148,17 @@ TEST(AdMediationManager, AShownInterstitialRestartsTheClockThriceAndGoesAheadOnc
     ads.service->reports.interstitialClosed.Add(watch("closed"));
     PlayerProfile::lastTimeInterstitionalShow = -1000;
     std::vector<GameState> goAheads;
-    AdsManager::OnInterstitialAdSuccess.Add([&](GameState s) { goAheads.push_back(s); });
+    bool placeholderGone = false;
+    AdsManager::OnInterstitialAdSuccess.Add([&](GameState s) {
+        goAheads.push_back(s);
+        placeholderGone = ads.service->shownAd() == nullptr;
+    });
     ads.gate().state = GameState::LoadNextRoomLevel;
     ads.wrapper().StartCoroutine(ads.wrapper().ShowAd_Interstitial(GameState::LoadNextRoomLevel));
     ads.RunSeconds(1.5);
     EXPECT_EQ(restarts, (std::vector<std::string>{"opened", "succeeded", "closed"}));
     EXPECT_EQ(goAheads, std::vector<GameState>{GameState::LoadNextRoomLevel});
+    EXPECT_TRUE(placeholderGone);
     const auto shown = ads.Events("qn7_ShowInterstitialAd_InterstitialAd");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]["parameters"]["qn_gameStateShowInterstitionalAd"], "LoadNextRoomLevel");
