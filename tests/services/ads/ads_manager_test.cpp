@@ -168,6 +168,22 @@ TEST(Gate, ASecondRequestWhileOneWaitsGivesOneGoAheadWithTheNewerState) {
     EXPECT_EQ(goAheads.size(), 2u);
 }
 
+TEST(Gate, ATransitionAskedForWhilePausedStillGoesAhead) {
+    AdsWorld ads;
+    ads.Start();
+    ads.RunSeconds(0.5);
+    PlayerProfile::LevelPass(12);
+    PlayerProfile::levelPlaying = 13;
+    PlayerProfile::lastTimeInterstitionalShow = static_cast<float>(engine::Time::time() - 60);
+    int goAheads = 0;
+    AdsManager::OnInterstitialAdSuccess.Add([&](GameState) { ++goAheads; });
+    engine::Time::SetTimeScale(0);
+    ads.gate().ShowNormalAd(GameState::GoToMainMenu);
+    ads.RunSeconds(1.5);
+    EXPECT_EQ(goAheads, 1);
+    EXPECT_EQ(ads.Events("qn7_ShowInterstitialAd_InterstitialAd").size(), 1u);
+}
+
 TEST(Gate, AnotherNetworkGoesAheadAtOnceWithAWarning) {
     engine::LogCapture log;
     AdsWorld ads;
