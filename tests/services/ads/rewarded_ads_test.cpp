@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "rooms/ui/room_menu_manager.h"
 #include "services/ads/ads_world.h"
 #include "services/ads/reward_ads_skip_room_level.h"
@@ -349,6 +350,25 @@ TEST(RewardedButtons, AskingBeforeAnAdLoadsWaitsThenShowsIt) {
     EXPECT_EQ(ads.Events("qn7_ShowRewardedAd_AddCoinsError").size(), 1u);
     EXPECT_EQ(ads.Events("qn7_ShowRewardedAd_AddCoins").size(), 1u);
     EXPECT_EQ(PlayerProfile::CountRewardAd_AddCoins(), 2);
+}
+
+TEST(RewardedButtons, AFailedLoadSaysSoOnTheRewardTextAndFreesTheButton) {
+    AdsWorld ads;
+    platform::LocalAdMediationService::modes.fill = AdStandInModes::Fill::never;
+    RewardedAdsButton* window = nullptr;
+    engine::Text* rewardText = nullptr;
+    ads.Start([&] {
+        window = AddWindow<RewardedAdsButton>("Victory");
+        rewardText = content::MakeText(window->transform(), "Reward", "+40", 30,
+                                       content::Place::At({0.5f, 0.5f}, {0, 200}, {600, 60}));
+        window->rewardedTxt = rewardText;
+    });
+    PlayerProfile::LevelPass(8);
+    Open(window);
+    window->_showAdButton->interactable = false;
+    ads.RunSeconds(1.5);
+    EXPECT_EQ(rewardText->text(), "NO AD AVAILABLE NOW! PLEASE WAIT");
+    EXPECT_TRUE(window->_showAdButton->interactable);
 }
 
 TEST(RewardedButtons, OfflineTheToastAndTheConnectionEventAndNoGrant) {
