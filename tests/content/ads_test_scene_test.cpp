@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "content/scenes/scene_registry.h"
 #include "engine/engine.h"
@@ -84,6 +86,22 @@ TEST(AdsTestScene, TheFiveButtonsDriveTheService) {
     EXPECT_NE(GameObject::Find("PlaceholderBanner"), nullptr);
     runtime.RunFrames(40);
     EXPECT_EQ(GameObject::Find("PlaceholderBanner"), nullptr);
+}
+
+TEST(AdsTestScene, OpenedStraightAwayItReportsWithItsOwnProfile) {
+    lastwall::testing::TempDir data;
+    platform::Network::mode = platform::NetworkMode::offline;
+    platform::AdMediationService::Install(std::make_shared<platform::LocalAdMediationService>());
+    Runtime runtime({.dataDir = data.str()});
+    InputTimeline taps;
+    taps.Click(10, kShowInterstitial);
+    runtime.SetFrontEnd(std::make_unique<HeadlessFrontEnd>(taps));
+    lastwall::content::RegisterScenes();
+    runtime.LoadSceneNow("AdsTest");
+    runtime.RunFrames(20);
+    std::ifstream events(data / "analytics.jsonl");
+    std::string text((std::istreambuf_iterator<char>(events)), {});
+    EXPECT_NE(text.find("qn7_InternetConnection_Error"), std::string::npos) << text;
 }
 
 }  // namespace
