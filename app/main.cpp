@@ -10,6 +10,7 @@
 #include "engine/input/input_script.h"
 #include "engine/sdl/headless_front_end.h"
 #include "engine/sdl/window_front_end.h"
+#include "platform/services/services_settings.h"
 
 int main(int argc, char** argv) {
     using namespace lastwall;
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     engine::Runtime runtime(options);
     engine::Log::Debug("lastwall ", engine::Application::version(), " data folder ",
                        launch.dataDir);
+    platform::ServicesSettings::Load(launch.dataDir);
 
     engine::InputTimeline script;
     if (!launch.input.empty() && !engine::LoadInputScript(launch.input, script)) return 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/profile/profile_enums.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
@@ -9,7 +10,13 @@ namespace lastwall {
 class GameManager : public engine::Component {
 public:
     static inline engine::Handle<GameManager> Instance;
+    GameState State = GameState::Menu;
+
     void Awake() override { Instance = this; }
+
+    // The continue after a defeat: the wall is set to `_addPercent` percent of its maximum and
+    // the battle resumes.
+    void AddHealth(int _addPercent);
 };
 
 }  // namespace lastwall

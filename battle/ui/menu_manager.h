@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 
 namespace lastwall {
@@ -10,7 +11,18 @@ namespace lastwall {
 class MenuManager : public engine::Component {
 public:
     static inline engine::Handle<MenuManager> Instance;
+    // The continue window offered after a defeat, and its countdown label.
+    engine::Handle<engine::GameObject> preGameOverWindow;
+    engine::Handle<engine::GameObject> countdownText;
+    // The continue window's running countdown.
+    engine::Coroutine preGameOverCountdown;
+
     void Awake() override { Instance = this; }
+
+    // Stops the countdown and hides its label; the window stays open.
+    void PauseCountdownPreGameOver();
+    // Stops the countdown and closes the window.
+    void ClosePreGameOver();
 };
 
 }  // namespace lastwall

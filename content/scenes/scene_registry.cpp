@@ -1,5 +1,6 @@
 #include "content/scenes/scene_registry.h"
 
+#include "content/scenes/ads_test_scene.h"
 #include "content/scenes/dev/services_test_scene.h"
 #include "content/scenes/home_scene.h"
 #include "content/scenes/start_scene.h"
@@ -11,12 +12,15 @@ namespace {
 
 struct SceneEntry {
     const char* name;
+    int buildIndex;
     void (*build)(engine::Scene&);
 };
-// The scenes after the start scene, in build order.
+// The scenes after the start scene. Build indices 2 to 4 are the defence, room and tutorial
+// scenes.
 constexpr SceneEntry kScenes[] = {
-    {kHomeSceneName, BuildHomeScene},
-    {"ServicesTest", BuildServicesTestScene},
+    {kHomeSceneName, 1, BuildHomeScene},
+    {"AdsTest", 5, BuildAdsTestScene},
+    {"ServicesTest", 6, BuildServicesTestScene},
 };
 
 std::string CheckedSceneName(const std::string& name) {
@@ -36,9 +40,8 @@ void RegisterScenes(const std::string& sceneAfterSplash) {
     const std::string next = CheckedSceneName(sceneAfterSplash);
     engine::SceneManager::Register("Start", 0,
                                    [next](engine::Scene& scene) { BuildStartScene(scene, next); });
-    int buildIndex = 1;
     for (const SceneEntry& scene : kScenes)
-        engine::SceneManager::Register(scene.name, buildIndex++, scene.build);
+        engine::SceneManager::Register(scene.name, scene.buildIndex, scene.build);
 }
 
 }  // namespace lastwall::content

@@ -12,6 +12,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "services/ads/ad_mediation_manager.h"
+#include "services/ads/ads_manager.h"
 
 namespace lastwall::content {
 
@@ -21,6 +23,8 @@ void AddPersistentManagers() {
     AddProfileObjects();
     AddCoreServiceObjects();
     engine::Instantiate(IconsItemsManagerTemplate());
+    engine::CreateObject("AdsManager")->AddComponent<AdsManager>();
+    engine::CreateObject("AdMediationManager")->AddComponent<AdMediationManager>();
     engine::CreateObject("GameMode")->AddComponent<GameMode>();
     engine::CreateObject("FPSDisplay")->AddComponent<FPSDisplay>();
 }

@@ -31,6 +31,7 @@ void BuildFrame(DrawList& list) {
     SubmitWorld(list);
     UiSystem::Submit(list);
     Overlay::Submit(list);
+    UiSystem::Submit(list, true);
     NoCameraNotice(list);
 }
 

@@ -28,6 +28,9 @@ public:
     int sortingOrder = 0;
     std::string sortingLayerName = "Default";
     bool overrideSorting = false;
+    // A root canvas that draws and takes pointers above the immediate-mode overlay (a window of
+    // an outside service covering the whole game).
+    bool aboveOverlay = false;
 
     Vec2 referenceResolution{1280, 720};
     // 0 matches the width, 1 the height.

@@ -11,16 +11,22 @@ struct OverlayStyle {
     int fontSize = 14;
     Color textColor = Color::Black();
     TextAnchor alignment = TextAnchor::UpperLeft;
+    // The fill behind a button.
+    Color backgroundColor = {0.5f, 0.5f, 0.5f, 1};
 };
 
-// Immediate-mode labels drawn above everything for the frame they are asked for (the frame-time
-// display). Rectangles are screen pixels with the origin at the top left.
+// Immediate-mode labels and buttons drawn above the canvases for the frame they are asked for
+// (the frame-time display, test panels). Rectangles are screen pixels with the origin at the top
+// left. Canvases marked aboveOverlay cover them and take their pointers.
 class Overlay {
 public:
     static void Label(Rect rect, const std::string& text, const OverlayStyle& style = {});
-    // Adds this frame's labels to the draw list and forgets them.
+    // Draws a button with its label centred; true in the frame the mouse button is released over
+    // it after being pressed over it.
+    static bool Button(Rect rect, const std::string& label, const OverlayStyle& style = {});
+    // Adds this frame's labels and buttons to the draw list and forgets them.
     static void Submit(DrawList& list);
-    // Forgets this frame's labels (frames that are not drawn).
+    // Forgets this frame's labels and buttons (frames that are not drawn).
     static void Clear();
 };
 

@@ -85,6 +85,7 @@ void ArrangeTree(const GameObject& go) {
 int ModeRank(const Canvas& canvas) {
     const Canvas* top = &canvas;
     while (const Canvas* p = top->parentCanvas()) top = p;
+    if (top->aboveOverlay) return 3;
     switch (top->renderMode) {
         case Canvas::RenderMode::WorldSpace:
             return 0;
@@ -141,9 +142,10 @@ void UiSystem::Layout() {
     }
 }
 
-void UiSystem::Submit(DrawList& list) {
+void UiSystem::Submit(DrawList& list, bool aboveOverlay) {
     list.ClearStencil();
     for (Canvas* canvas : DrawingOrder()) {
+        if ((ModeRank(*canvas) == 3) != aboveOverlay) continue;
         CanvasSpace space = CanvasSpace::For(*canvas);
         Walk(*canvas->gameObject(), *canvas, {}, space,
              [&](Graphic& graphic, const WalkState& state) {

@@ -25,8 +25,9 @@ public:
     // Canvases, rectangles and layout groups for this frame. Layout groups arrange their
     // children here, so a change made during a frame shows in positions from the next frame on.
     static void Layout();
-    // Adds every canvas's graphics in drawing order.
-    static void Submit(DrawList& list);
+    // Adds the graphics of the canvases below the immediate-mode overlay in drawing order, or
+    // with `aboveOverlay` those of the canvases that cover it.
+    static void Submit(DrawList& list, bool aboveOverlay = false);
     // The graphics under a screen point (origin bottom left), topmost first: raycast targets
     // of canvases with an enabled GraphicRaycaster, not under a canvas group that lets
     // pointers through, not clipped away.

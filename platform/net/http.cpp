@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/net/network.h"
 #include "platform/text/number_text.h"
 
 namespace platform {
@@ -26,9 +27,13 @@ std::size_t DropBody(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
 }
 
+long Milliseconds(double seconds) {
+    return std::max(1, SaturatingToInt(std::ceil(seconds * 1000)));
+}
+
 }  // namespace
 
-HttpResult HttpGet(const std::string& url, double timeoutSeconds, bool keepBody) {
+HttpResult HttpGet(const std::string& url, const HttpLimits& limits, bool keepBody) {
     InitialiseCurlOnce();
     HttpResult result;
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(),
@@ -48,10 +53,10 @@ HttpResult HttpGet(const std::string& url, double timeoutSeconds, bool keepBody)
     curl_easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     // Signals cannot time out name lookups on worker threads; libcurl must not use them.
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    if (timeoutSeconds > 0) {
-        const int milliseconds = std::max(1, SaturatingToInt(std::ceil(timeoutSeconds * 1000)));
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(milliseconds));
-    }
+    if (limits.connectSeconds > 0)
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectSeconds));
+    if (limits.totalSeconds > 0)
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalSeconds));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, keepBody ? KeepBody : DropBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &result.body);
 
@@ -65,6 +70,17 @@ HttpResult HttpGet(const std::string& url, double timeoutSeconds, bool keepBody)
         result.ok = true;
     }
     return result;
+}
+
+engine::Async<HttpResult> HttpGetAsync(const std::string& url, const HttpLimits& limits,
+                                       bool keepBody) {
+    if (Network::mode == NetworkMode::offline) {
+        engine::AsyncSource<HttpResult> source;
+        source.Resolve(HttpResult{.error = "the network is switched off (services.json)"});
+        return source.GetAsync();
+    }
+    return engine::RunOnWorker<HttpResult>(
+        [url, limits, keepBody] { return HttpGet(url, limits, keepBody); });
 }
 
 }  // namespace platform

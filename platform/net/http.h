@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/async.h"
+
 namespace platform {
 
 struct HttpResult {
@@ -11,9 +13,20 @@ struct HttpResult {
     std::string body;   // the downloaded text, when asked for
 };
 
-// A blocking GET (run it on a worker thread). Redirects are followed; a timeout of 0 or less
-// means none. Any transport failure or a status of 400 or more gives ok == false with the
-// reason in `error`; the body is kept only when `keepBody` is set.
-HttpResult HttpGet(const std::string& url, double timeoutSeconds, bool keepBody);
+// Time limits of one request in seconds; 0 or less means none.
+struct HttpLimits {
+    double connectSeconds = 0;
+    double totalSeconds = 0;
+};
+
+// A blocking GET (run it on a worker thread). Redirects are followed. Any transport failure or a
+// status of 400 or more gives ok == false with the reason in `error`; the body is kept only when
+// `keepBody` is set.
+HttpResult HttpGet(const std::string& url, const HttpLimits& limits, bool keepBody);
+
+// The same GET on a worker thread; the result comes back on the main thread, in a later frame.
+// While the network is switched off (Network::mode offline) it fails without a request.
+engine::Async<HttpResult> HttpGetAsync(const std::string& url, const HttpLimits& limits,
+                                       bool keepBody);
 
 }  // namespace platform

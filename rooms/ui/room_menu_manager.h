@@ -10,6 +10,10 @@ class RoomMenuManager : public engine::Component {
 public:
     static inline engine::Handle<RoomMenuManager> Instance;
     void Awake() override { Instance = this; }
+
+    // The next room level: the room level being played goes up by one and the room scene
+    // reloads.
+    void LoadNextLevelProceed();
 };
 
 }  // namespace lastwall
