@@ -115,6 +115,9 @@ TEST_F(RewardClient, CoinsAreCreditedAtOnce) {
 
 TEST(RewardClientRegistration, EachHomeVisitRegistersItsClientWithTheOneEnergyModule) {
     EnergyWorld world;
+    // The home scene is loaded without the start scene, so the record the profile would load is
+    // made here.
+    PlayerProfile::gameData = std::make_unique<PlrProfData>();
     lastwall::content::RegisterScenes();
     world.runtime().LoadSceneNow("Menu");
     world.runtime().RunFrames(3);
@@ -140,4 +143,5 @@ TEST(RewardClientRegistration, EachHomeVisitRegistersItsClientWithTheOneEnergyMo
     module->RefillEnergyIfNeeded(1, true);
     EXPECT_TRUE(latest->isGiveEnergy);
     EXPECT_TRUE(latest->rewardWindowUI_GO->activeSelf());
+    PlayerProfile::gameData.reset();
 }
