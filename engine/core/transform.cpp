@@ -29,7 +29,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
@@ -37,11 +37,17 @@ Quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quat world) {
-    localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world;
+    SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world);
 }
 
 Vec3 Transform::lossyScale() const {
     return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+uint64_t Transform::changeStamp() const {
+    uint64_t stamp = stamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+    return stamp;
 }
 
 Transform* Transform::root() const {
@@ -65,6 +71,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Detach();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Changed();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,13 +13,22 @@ namespace engine {
 class Transform : public Component {
 public:
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Changed();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q;
+        Changed();
+    }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Changed();
+    }
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -37,7 +47,13 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const { return rotation().Rotate(local); }
     void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
-    void Rotate(Vec3 eulerDegrees) { localRotation_ = localRotation_ * Quat::Euler(eulerDegrees); }
+    void Rotate(Vec3 eulerDegrees) { SetLocalRotation(localRotation_ * Quat::Euler(eulerDegrees)); }
+
+    // When this transform or one of its parents last moved, turned, scaled or changed parent:
+    // a count that only grows, so a reader that kept the value knows whether to look again.
+    uint64_t changeStamp() const;
+    // The count every change takes its stamp from (nothing moved anywhere while it stays).
+    static uint64_t changeClock() { return clock_; }
 
     Transform* parent() const { return parent_; }
     Transform* root() const;
@@ -60,6 +76,10 @@ public:
 private:
     friend class ObjectRegistry;
     void Detach();
+    void Changed() { stamp_ = ++clock_; }
+
+    static inline uint64_t clock_ = 0;
+    uint64_t stamp_ = 0;
 
     Vec3 localPosition_;
     Quat localRotation_;

@@ -22,8 +22,17 @@ EventSystem* EventSystem::current() {
     return nullptr;
 }
 
+namespace {
+void (*worldPointerHandler)() = nullptr;
+}
+
 void EventSystem::ProcessInput() {
     if (EventSystem* e = current()) e->Process();
+    if (worldPointerHandler) worldPointerHandler();
+}
+
+void EventSystem::SetWorldPointerHandler(void (*handler)()) {
+    worldPointerHandler = handler;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

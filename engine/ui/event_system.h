@@ -23,7 +23,10 @@ public:
     float dragThreshold = 10;
 
     static EventSystem* current();
+    // The UI's part of the input phase, then the world's handler (presses on colliders, which
+    // ask IsPointerOverGameObject to leave alone what the UI took).
     static void ProcessInput();
+    static void SetWorldPointerHandler(void (*handler)());
 
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void SetSelectedGameObject(GameObject* object) { selected_ = object; }
