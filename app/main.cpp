@@ -5,6 +5,8 @@
 #include <random>
 
 #include "content/scenes/scene_registry.h"
+#include "content/scenes/start_scene.h"
+#include "core/profile/player_profile.h"
 #include "core/shell/command_line.h"
 #include "engine/engine.h"
 #include "engine/sdl/headless_front_end.h"
@@ -66,6 +68,10 @@ int main(int argc, char** argv) {
     }
 
     content::RegisterScenes();
+    if (launch.level > 0) {
+        PlayerProfile::levelPlaying = launch.level;
+        content::LoadAfterSplash(PlayerProfile::NameSceneDefenceGame);
+    }
     runtime.LoadSceneNow(runtime.SceneNameOf(0));
     int code = runtime.Run(launch.frames);
     engine::Log::SetFile("");

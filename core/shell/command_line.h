@@ -19,6 +19,7 @@ struct LaunchOptions {
     double fixedDt = 1.0 / 60.0;
     engine::LogLevel logLevel = engine::LogLevel::Debug;
     std::string screenshot;
+    int level = 0;  // 0: the splash loads the home scene
     bool help = false;
 };
 
