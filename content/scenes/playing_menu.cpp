@@ -92,10 +92,10 @@ void AddPlayInterface(MenuManager& menu, engine::Transform* safe) {
     engine::GameObject* finish = Panel(ui->transform(), "ButtonsFinishLevel");
     auto* test = finish->AddComponent<TestFinishLevelBtn>();
     OnClick(MakeButton(finish->transform(), "WinButton", "Sprites/button_green", "WIN",
-                       Place::At({0, 0.5f}, {24, 60}, {160, 64})),
+                       Place::At({1, 0.5f}, {-24, 60}, {160, 64})),
             [test] { test->FinishLevel(); });
     OnClick(MakeButton(finish->transform(), "LoseButton", "Sprites/button_red", "LOSE",
-                       Place::At({0, 0.5f}, {24, -20}, {160, 64})),
+                       Place::At({1, 0.5f}, {-24, -20}, {160, 64})),
             [test] { test->FinishLevelGameOver(); });
     finish->SetActive(PlayerProfile::gameData && PlayerProfile::debugButtonsFinishLevel());
     menu.ButtonsFinishLevel = finish;
@@ -212,11 +212,11 @@ void AddDefeatPanel(MenuManager& menu, engine::Transform* safe) {
         ResultRow(frame, "Total", "Total", -10, &defeat->Text_VictoryAllRevard);
     defeat->Text_PlayerCoins = CoinsLabel(frame, {0, -80});
     engine::Button* home = IconButton(panel->transform(), "HomeButton", "Sprites/icon_home",
-                                      Place::At({0.5f, 0.5f}, {-130, -230}, {100, 100}));
+                                      Place::At({0.5f, 0.5f}, {-130, -170}, {100, 100}));
     OnClick(home, [&menu] { menu.But_LoadHomeMenuScene(); });
     defeat->but_GoToMainMenu = home->gameObject();
     engine::Button* again = MakeButton(panel->transform(), "AgainButton", "Sprites/button_green",
-                                       "AGAIN", Place::At({0.5f, 0.5f}, {60, -230}, {240, 90}));
+                                       "AGAIN", Place::At({0.5f, 0.5f}, {60, -170}, {240, 90}));
     OnClick(again, [&menu] { menu.RestarLevel(); });
     defeat->btnAgain = again->gameObject();
     menu.btnAgain = again->gameObject();
@@ -246,7 +246,10 @@ void AddContinueWindow(MenuManager& menu, engine::Transform* safe) {
     offer->buyContinueForGemsTextDisable =
         MakeText(locked->transform(), "Price", "15", 40, Place::Stretch(100, 0, 20, 0));
     offer->continueForGemsButtonDisable = locked->gameObject();
-    offer->bankGemsText = Label(frame, "BankGems", "0", 28, {0, -160}, {300, 40});
+    offer->bankGemsText =
+        Label(frame, "BankGems", "0", 30, {20, -160}, {120, 44}, engine::TextAnchor::MiddleLeft);
+    MakeImage(offer->bankGemsText->transform(), "Gem", "Icons/Currency/currency1",
+              Place::At({0, 0.5f}, {-50, 0}, {44, 44}));
     offer->gemTxt = {offer->bankGemsText};
     OnClick(IconButton(frame, "CloseButton", "Sprites/icon_close",
                        Place::At({1, 1}, {10, 10}, {90, 90})),
