@@ -5,6 +5,7 @@
 
 #include "battle/enemies/the_fortrest.h"
 #include "battle/state/battle_services.h"
+#include "battle/state/battle_settings.h"
 #include "battle/ui/menu_manager.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/analytics/gameplay_values.h"
@@ -166,7 +167,7 @@ void GameManager::PreGameOver() {
                        " levelShowGemContinue=", PlrRemoteSettings::levelShowGemContinue);
     if (won_) return;
     ++PlayerProfile::countGameOver;
-    if (PlayerProfile::SavedGems() < PlrRemoteSettings::healthPriceByGems &&
+    if (PlayerProfile::SavedGems() < BattleSettings::ContinueGemPrice() &&
         PlayerProfile::LevelPass() + 1 >= PlrRemoteSettings::levelShowGemContinue &&
         !CheckCountGameOver()) {
         GameOver();
@@ -229,7 +230,7 @@ void GameManager::AddHealth(int addPercent) {
     }
     offerOpen_ = false;
     if (auto* wall = engine::FindObjectOfType<TheFortrest>())
-        wall->AddHealthPercent(addPercent);
+        wall->AddHealthPercent(BattleSettings::ContinuePercent(addPercent));
     else
         engine::Log::Warning(debugClassName, "AddHealth: no wall in the scene");
     if (MenuManager* menu = Menu()) menu->ContinuePlayGame();

@@ -103,7 +103,7 @@ void WindowContinue::But_ContinueForGems() {
     engine::Log::Debug(debugClassName, "But_ContinueForGems");
     countdownStarted = false;
     CheckGemAndBuyContinue(BattleSettings::ContinueGemPrice(),
-                           BattleSettings::ContinuePercent(PlrRemoteSettings::healthPercentByGems));
+                           PlrRemoteSettings::healthPercentByGems);
 }
 
 void WindowContinue::CheckGemAndBuyContinue(int gemPrice, int percent) {

@@ -22,18 +22,21 @@ TEST(GameManager, TheLevelStartCountsTriesAndPlaysThreeSecondsLater) {
                           Case{"the first start of a new level", 2, 2, 4, 9, 3, 1, 9}}) {
         SCOPED_TRACE(c.name);
         engine::LogCapture log;
-        BattleScene scene([&] {
-            PlayerProfile::gameData->LevelReached = c.levelPass;
-            PlayerProfile::gameData->CurrentLevelPlay = c.currentLevelPlay;
-            PlayerProfile::gameData->CurrentLevelTryCount = c.tries;
-            PlayerProfile::gameData->AllLevelsTryCount = c.allTries;
-            PlayerProfile::gameData->CurrentLevelBuyContinue = 2;
-        }, c.levelPass + 1);
+        BattleScene scene(
+            [&] {
+                PlayerProfile::gameData->LevelReached = c.levelPass;
+                PlayerProfile::gameData->CurrentLevelPlay = c.currentLevelPlay;
+                PlayerProfile::gameData->CurrentLevelTryCount = c.tries;
+                PlayerProfile::gameData->AllLevelsTryCount = c.allTries;
+                PlayerProfile::gameData->CurrentLevelBuyContinue = 2;
+            },
+            c.levelPass + 1);
         EXPECT_EQ(scene.battle().State(), GameState::Playing);
         EXPECT_EQ(PlayerProfile::CurrentLevelPlay(), c.wantCurrent);
         EXPECT_EQ(PlayerProfile::CurrentLevelTryCount(), c.wantTries);
         EXPECT_EQ(PlayerProfile::AllLevelsTryCount(), c.wantAllTries);
         EXPECT_TRUE(log.Contains("StartGame"));
+        EXPECT_EQ(log.Count("qn4_EndLevelSuccess"), 0);  // levels have been passed
         EXPECT_EQ(scene.listener->plays, 0);
         scene.RunSeconds(2.9f);
         EXPECT_EQ(scene.listener->plays, 0);
@@ -162,10 +165,10 @@ TEST(GameManager, TheGoAheadCarriesOutTheRequestedChangeOnce) {
         GameState state;
         bool loads;
     };
-    for (const Case& c : {Case{GameState::ReloadLevel, true}, Case{GameState::GoToMainMenu, true},
-                          Case{GameState::LoadNextLevel, true},
-                          Case{GameState::GoToGameOverWin, false}, Case{GameState::Playing, false},
-                          Case{GameState::Success, false}}) {
+    for (const Case& c :
+         {Case{GameState::ReloadLevel, true}, Case{GameState::GoToMainMenu, true},
+          Case{GameState::LoadNextLevel, true}, Case{GameState::GoToGameOverWin, false},
+          Case{GameState::Playing, false}, Case{GameState::Success, false}}) {
         SCOPED_TRACE(platform::EnumName(c.state));
         engine::LogCapture log;
         BattleScene scene;
