@@ -9,6 +9,8 @@
 #include "content/scenes/scene_registry.h"
 #include "core/profile/player_profile.h"
 #include "engine/engine.h"
+#include "engine/input/input_timeline.h"
+#include "engine/sdl/headless_front_end.h"
 #include "support/temp_dir.h"
 
 namespace lastwall::testing {
@@ -31,7 +33,8 @@ public:
 class BattleScene {
 public:
     template <class Prepare>
-    explicit BattleScene(Prepare prepare, int level = 1) {
+    explicit BattleScene(Prepare prepare, int level = 1, engine::InputTimeline input = {}) {
+        runtime_->SetFrontEnd(std::make_unique<engine::HeadlessFrontEnd>(std::move(input)));
         PlayerProfile::gameData = std::make_unique<PlrProfData>();
         PlayerProfile::ResetPlrProfData();
         PlayerProfile::countGameOver = 0;
@@ -48,9 +51,7 @@ public:
     engine::Runtime& runtime() { return *runtime_; }
     GameManager& battle() { return *GameManager::Instance; }
     MenuManager& menu() { return *MenuManager::Instance; }
-    void RunSeconds(float seconds) {
-        runtime_->RunFrames(static_cast<int>(seconds * 60 + 0.5f));
-    }
+    void RunSeconds(float seconds) { runtime_->RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
     // The offer or the defeat after the wall falls, with `gems`.
     void FallWithGems(int gems) {
         PlayerProfile::gameData->Gems = gems;

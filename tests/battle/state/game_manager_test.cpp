@@ -179,3 +179,12 @@ TEST(GameManager, TheGoAheadCarriesOutTheRequestedChangeOnce) {
         EXPECT_EQ(PlayerProfile::levelPlaying, c.state == GameState::LoadNextLevel ? 2 : 1);
     }
 }
+
+TEST(GameManager, KeyRReloadsTheLevel) {
+    BattleScene scene([] {}, 1, engine::InputTimeline().KeyPress(10, engine::KeyCode::R));
+    GameManager* first = &scene.battle();
+    scene.runtime().RunFrames(10);
+    ASSERT_TRUE(GameManager::Instance);
+    EXPECT_NE(GameManager::Instance.get(), first);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Playing");
+}
