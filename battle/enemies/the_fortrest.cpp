@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
+#include "platform/text/number_text.h"
 
 namespace lastwall {
 
@@ -39,7 +40,7 @@ void TheFortrest::Start() {
 void TheFortrest::UpdateHealth() {
     if (MenuManager* menu = MenuManager::Instance.get())
         menu->UpdateHealthbar(currentHealth, maxHealth);
-    PlayerProfile::healthFortrest = static_cast<int>(currentHealth);
+    PlayerProfile::healthFortrest = platform::SaturatingToInt(currentHealth);
 }
 
 void TheFortrest::TakeDamage(float damage, engine::Vec2, engine::Vec2, engine::GameObject*,
@@ -48,8 +49,8 @@ void TheFortrest::TakeDamage(float damage, engine::Vec2, engine::Vec2, engine::G
     currentHealth -= damage;
     const engine::Vec3 local = transform()->localPosition();
     if (FloatingTextManager* texts = FloatingTextManager::Instance.get())
-        texts->ShowText(std::to_string(static_cast<int>(damage)), {local.x, local.y}, {0, 2},
-                        {1, 0, 0, 1}, 0);
+        texts->ShowText(std::to_string(platform::SaturatingToInt(damage)), {local.x, local.y},
+                        {0, 2}, {1, 0, 0, 1}, 0);
     UpdateHealth();
     if (currentHealth <= 0) {
         if (GameManager* manager = GameManager::Instance.get()) manager->PreGameOver();
@@ -68,7 +69,8 @@ int TheFortrest::StateSpriteIndex(float health, float maxHealth, int spriteCount
     const int n = spriteCount - 1;
     if (n <= 0 || maxHealth <= 0) return 0;
     const float step = maxHealth / static_cast<float>(n);
-    const int index = static_cast<int>(static_cast<float>(n) - std::max(health, 0.0f) / step);
+    const int index =
+        platform::SaturatingToInt(static_cast<float>(n) - std::max(health, 0.0f) / step);
     return std::clamp(index, 0, n);
 }
 
@@ -96,12 +98,13 @@ engine::Routine TheFortrest::ShakeCo(float time) {
 }
 
 void TheFortrest::AddHealthPercent(int percent) {
-    currentHealth = static_cast<float>(percent * static_cast<int>(maxHealth) / 100);
+    currentHealth = static_cast<float>(static_cast<long long>(percent) *
+                                       platform::SaturatingToInt(maxHealth) / 100);
     engine::Log::Debug("TheFortrest:: AddHealthPercent ", percent,
                        " currentHealth=", currentHealth);
     const engine::Vec3 position = transform()->position();
     if (FloatingTextManager* texts = FloatingTextManager::Instance.get())
-        texts->ShowText("+" + std::to_string(static_cast<int>(currentHealth)),
+        texts->ShowText("+" + std::to_string(platform::SaturatingToInt(currentHealth)),
                         {position.x, position.y}, {0, 0.5f}, {0, 1, 1, 1}, 6);
     UpdateHealth();
     SetIndexStateSprite();

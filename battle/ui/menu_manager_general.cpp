@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "platform/text/number_text.h"
 
 namespace lastwall {
 
@@ -253,7 +254,8 @@ engine::Routine MenuManagerGeneral::LoadAsynchronously(std::string sceneName) {
         shown = LoadingBarStep(shown, load->progress, engine::Time::unscaledDeltaTime());
         if (slider) slider->SetValue(shown);
         if (progressText)
-            progressText->SetText(std::to_string(static_cast<int>(std::lround(shown * 100))) + "%");
+            progressText->SetText(
+                std::to_string(platform::SaturatingToInt(std::round(shown * 100))) + "%");
         co_await engine::NextFrame{};
     }
 }

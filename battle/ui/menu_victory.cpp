@@ -16,6 +16,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "platform/text/number_text.h"
 
 namespace lastwall {
 
@@ -54,7 +55,7 @@ int Menu_Victory::StarsForHealth(float currentHealth, float maxHealth) {
 int Menu_Victory::StarBonus(int stars, int levelBonus) {
     int bonus = 0;
     for (int star = 0; star < stars; ++star)
-        bonus += static_cast<int>(static_cast<float>(levelBonus) * kStarShare[star]);
+        bonus += platform::SaturatingToInt(static_cast<float>(levelBonus) * kStarShare[star]);
     return bonus;
 }
 

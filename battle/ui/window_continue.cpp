@@ -15,6 +15,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
+#include "platform/text/number_text.h"
 
 namespace lastwall {
 
@@ -46,7 +47,7 @@ void WindowContinue::OnDisable() {
 void WindowContinue::Update() {
     if (!countdownStarted) return;
     countdown -= engine::Time::deltaTime();
-    const int shown = static_cast<int>(std::ceil(countdown));
+    const int shown = platform::SaturatingToInt(std::ceil(countdown));
     if (countdownText) countdownText->SetText(std::to_string(shown));
     if (shown != lastDisplayedValue) {
         lastDisplayedValue = shown;

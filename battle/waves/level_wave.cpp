@@ -6,6 +6,7 @@
 #include "core/tables/save_level_2_cvs.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "platform/text/number_text.h"
 
 namespace lastwall {
 
@@ -72,7 +73,8 @@ void LevelWave::GetWavesFromData(const LevelWaveFromFile& loadedLevel) {
             if (lastWave) {
                 spawn.numberEnemy = row.countInLevel - handedOut[u];
             } else {
-                spawn.numberEnemy = static_cast<int>(std::floor(countShare * row.countInLevel));
+                spawn.numberEnemy =
+                    platform::SaturatingToInt(std::floor(countShare * row.countInLevel));
                 handedOut[u] += spawn.numberEnemy;
             }
             spawn.customHealth = row.customHealth;
