@@ -5,6 +5,7 @@
 #include <random>
 
 #include "content/scenes/scene_registry.h"
+#include "core/profile/player_profile.h"
 #include "core/shell/command_line.h"
 #include "engine/engine.h"
 #include "engine/input/input_script.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
         std::cerr << "lastwall: " << parsed.error << "\n" << UsageText();
         return 2;
     }
-    const LaunchOptions& launch = parsed.options;
+    LaunchOptions launch = parsed.options;
     if (launch.help) {
         std::cout << UsageText();
         return 0;
@@ -71,6 +72,10 @@ int main(int argc, char** argv) {
         runtime.SetFrontEnd(std::move(front));
     }
 
+    if (launch.level > 0) {
+        PlayerProfile::levelPlaying = launch.level;
+        launch.scene = PlayerProfile::NameSceneDefenceGame;
+    }
     content::RegisterScenes(launch.scene);
     runtime.LoadSceneNow(runtime.SceneNameOf(0));
     int code = runtime.Run(launch.frames);

@@ -1,5 +1,7 @@
 #include "content/scenes/start_scene.h"
 
+#include "battle/waves/game_level_setup.h"
+#include "battle/waves/level_wave.h"
 #include "content/templates/core_service_objects.h"
 #include "content/templates/icons_manager.h"
 #include "content/ui/ui_builder.h"
@@ -8,6 +10,8 @@
 #include "core/shell/fps_display.h"
 #include "core/shell/game_mode.h"
 #include "core/shell/safe_area.h"
+#include "core/tables/io_json_stores.h"
+#include "engine/render/sprites.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -18,6 +22,23 @@
 namespace lastwall::content {
 
 namespace {
+// The level data of the battles: the level holder and the backdrops by levels passed. The
+// enemy templates join it with the enemies.
+void AddGameLevelSetup() {
+    engine::GameObject* go = engine::CreateObject("GameLevelSetup");
+    auto* setup = go->AddComponent<GameLevelSetup>();
+    setup->levelWavesInGame = {go->AddComponent<LevelWave>()};
+    const int ranges[][2] = {{0, 9}, {10, 29}, {30, 100000}};
+    for (int i = 0; i < 3; ++i) {
+        GameLevelSetup::BackgroundInfo entry;
+        entry.backgroundSprite =
+            engine::Sprites::LoadOrPlaceholder("Sprites/battle_sky" + std::to_string(i));
+        entry.startLevel = ranges[i][0];
+        entry.endLevel = ranges[i][1];
+        setup->backgroundList.push_back(entry);
+    }
+}
+
 void AddPersistentManagers() {
     // The profile comes first: its first frame loads the save that the others read.
     AddProfileObjects();
@@ -27,6 +48,9 @@ void AddPersistentManagers() {
     engine::CreateObject("AdMediationManager")->AddComponent<AdMediationManager>();
     engine::CreateObject("GameMode")->AddComponent<GameMode>();
     engine::CreateObject("FPSDisplay")->AddComponent<FPSDisplay>();
+    AddGameLevelSetup();
+    // The level setup reads the unit records on its first frame.
+    engine::CreateObject("UnitStore")->AddComponent<IOJsonUnit>();
 }
 
 void AddSplash(const std::string& sceneAfterSplash) {

@@ -47,10 +47,13 @@ void PlayerProfile::EquipItem(int idSlot, int idItem, TYPE_ITEM typeIt) {
         SlotItemData* slot = idSlot == kNone ? nullptr : ItemSlot(idSlot, typeIt);
         if (!item || (idSlot != kNone && !slot)) return;
         if (slot) {
+            // The item the slot held leaves it, so two items never claim one slot.
+            if (slot->itemIdSlot != idItem && slot->itemIdSlot >= 0 &&
+                static_cast<size_t>(slot->itemIdSlot) < items.size())
+                items[static_cast<size_t>(slot->itemIdSlot)].slotId = kNone;
             slot->itemIdSlot_OLD = slot->itemIdSlot;
             slot->itemIdSlot = idItem;
         }
-        // The item that was in the slot keeps its slotId; callers clear it themselves.
         item->slotId = idSlot;
     });
     SaveJson();

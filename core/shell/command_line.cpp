@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/settings/plr_remote_settings.h"
+
 namespace lastwall {
 
 namespace {
@@ -71,6 +73,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) break;
             if (!engine::Log::ParseLevel(v, o.logLevel))
                 parsed.error = "--log-level takes debug, warning or error";
+        } else if (arg == "--level") {
+            if (!value(v)) break;
+            if (!ParseNumber(v, o.level) || o.level < 1 ||
+                o.level > PlrRemoteSettings::countAllLevels)
+                parsed.error = "--level takes a level number from 1 to " +
+                               std::to_string(PlrRemoteSettings::countAllLevels);
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) break;
         } else if (arg == "--scene") {
@@ -88,7 +96,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
     return "usage: lastwall [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
            "                [--seed N] [--fixed-dt S] [--log-level debug|warning|error]\n"
-           "                [--screenshot FILE] [--scene NAME] [--input FILE]\n";
+           "                [--screenshot FILE] [--scene NAME] [--input FILE] [--level N]\n";
 }
 
 }  // namespace lastwall

@@ -23,6 +23,7 @@ struct LaunchOptions {
     std::string scene = "Menu";
     // A scripted-input file (see engine/input/input_script.h); empty: none.
     std::string input;
+    int level = 0;  // 0: the splash loads the home scene
     bool help = false;
 };
 

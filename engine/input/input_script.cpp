@@ -36,7 +36,8 @@ std::string ReadLine(const std::vector<std::string_view>& words, const std::stri
     int frame = 0;
     if (!Number(words[0], frame) || frame < 0)
         return "\"" + std::string(words[0]) + "\" is no frame number";
-    if (words.size() < 2) return "the line names no event (tap, click or key)";
+    if (words.size() < 2)
+        return "the line names no event (tap, click, key, down, move, up or hold)";
     const std::string_view verb = words[1];
     if ((verb == "tap" || verb == "click") && words.size() == 3 && words[2].starts_with('/')) {
         timeline.TapObject(frame, std::string(words[2]), where);
@@ -50,6 +51,19 @@ std::string ReadLine(const std::vector<std::string_view>& words, const std::stri
         return {};
     }
     if (verb == "click") return "click takes a /Path/To/Object";
+    if (verb == "down" || verb == "move" || verb == "up" || verb == "hold") {
+        float x = 0, y = 0;
+        int frames = 0;
+        const size_t count = verb == "hold" ? 5 : 4;
+        if (words.size() != count || !Number(words[2], x) || !Number(words[3], y) ||
+            (verb == "hold" && (!Number(words[4], frames) || frames < 1)))
+            return std::string(verb) + (verb == "hold" ? " takes X Y FRAMES" : " takes X Y");
+        if (verb == "down") timeline.MouseDown(frame, {x, y});
+        if (verb == "move") timeline.MouseMove(frame, {x, y});
+        if (verb == "up") timeline.MouseUp(frame, {x, y});
+        if (verb == "hold") timeline.Hold(frame, {x, y}, frames);
+        return {};
+    }
     if (verb == "key") {
         if (words.size() < 3) return "key takes one or more key names";
         std::vector<KeyCode> keys;
@@ -61,7 +75,7 @@ std::string ReadLine(const std::vector<std::string_view>& words, const std::stri
         for (KeyCode key : keys) timeline.KeyPress(frame, key);
         return {};
     }
-    return "\"" + std::string(verb) + "\" is no event (tap, click or key)";
+    return "\"" + std::string(verb) + "\" is no event (tap, click, key, down, move, up or hold)";
 }
 
 }  // namespace

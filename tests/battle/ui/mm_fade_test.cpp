@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 
 using namespace engine;
@@ -39,4 +40,20 @@ TEST(MMFade, FadesFromTheCurrentAlphaInScaledTimeAndEndsOnTheTarget) {
     Destroy(group);
     runtime.RunFrames(3);
     EXPECT_EQ(runtime.waitingRoutineCount(), 0u);
+}
+
+TEST(MMFade, ASpriteFadeShowsTheTargetColourWithTheEasedAlpha) {
+    Runtime runtime({.fixedDt = 0.1});
+    struct Host : Component {};
+    auto* object = CreateObject("HealthBar");
+    auto* bar = object->AddComponent<SpriteRenderer>();
+    auto* host = object->AddComponent<Host>();
+    bar->color = {1, 1, 1, 1};
+    host->StartCoroutine(MMFade::FadeSpriteRenderer(bar, 0.5f, {1, 0, 0, 0}));
+    runtime.RunFrames(2);
+    EXPECT_FLOAT_EQ(bar->color.g, 0);
+    EXPECT_NEAR(bar->color.a, 1 - MMFade::Smoothstep(0.2f), 1e-5);
+    runtime.RunFrames(6);
+    EXPECT_FLOAT_EQ(bar->color.a, 0);
+    EXPECT_FLOAT_EQ(bar->color.r, 1);
 }

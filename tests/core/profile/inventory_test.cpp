@@ -233,14 +233,14 @@ TEST_F(Inventory, APickUpAddsClipsAndTheirBullets) {
 
 // ---- Records and equipping ---------------------------------------------------------------------
 
-TEST_F(Inventory, EquippingIntoAFullSlotRemembersTheOldItemButLeavesItsSlotId) {
+TEST_F(Inventory, EquippingIntoAFullSlotRemembersTheOldItemAndFreesIt) {
     Equip(1, 2, 10);
     Weapon(3).itemId = 3;
     PlayerProfile::EquipItem(1, 3, TYPE_ITEM::WEAPON);
     EXPECT_EQ(WeaponSlot(1).itemIdSlot, 3);
     EXPECT_EQ(WeaponSlot(1).itemIdSlot_OLD, 2);
     EXPECT_EQ(Weapon(3).slotId, 1);
-    EXPECT_EQ(Weapon(2).slotId, 1);  // its caller clears it
+    EXPECT_EQ(Weapon(2).slotId, kNone);  // two items never claim one slot
     EXPECT_TRUE(log_.Contains("#shopItem_module idSlot=1 idItem=3 typeIt=WEAPON"));
 
     // -100 only marks the item as not equipped.

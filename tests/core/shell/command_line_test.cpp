@@ -7,10 +7,10 @@
 using lastwall::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto parsed =
-        ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--seed", "9",
-                          "--fixed-dt", "0.02", "--log-level", "warning", "--screenshot",
-                          "shot.png", "--scene", "ServicesTest", "--input", "in.txt"});
+    auto parsed = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d",
+                                    "--seed", "9", "--fixed-dt", "0.02", "--log-level", "warning",
+                                    "--screenshot", "shot.png", "--scene", "ServicesTest",
+                                    "--input", "in.txt", "--level", "100"});
     ASSERT_EQ(parsed.error, "");
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -24,6 +24,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.scene, "ServicesTest");
     EXPECT_EQ(o.input, "in.txt");
     EXPECT_EQ(ParseCommandLine({}).options.scene, "Menu");
+    EXPECT_EQ(o.level, 100);
 }
 
 TEST(CommandLine, RejectsBadValuesWithAClearReason) {
@@ -37,6 +38,8 @@ TEST(CommandLine, RejectsBadValuesWithAClearReason) {
              {{"--fixed-dt", "0"}, "--fixed-dt takes seconds between 0 and 1"},
              {{"--log-level", "loud"}, "--log-level takes debug, warning or error"},
              {{"--fly"}, "unknown argument: --fly"},
+             {{"--level", "0"}, "--level takes a level number from 1 to 100"},
+             {{"--level", "101"}, "--level takes a level number from 1 to 100"},
          })
         EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
 }

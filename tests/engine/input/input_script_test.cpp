@@ -51,6 +51,37 @@ TEST(InputScript, ClicksTapsAndKeysArriveOnTheirFrames) {
         LogLevel::Error, "in.txt line 7: no active UI object /Canvas/Missing; the tap is skipped"));
 }
 
+struct PointerProbe : Component {
+    std::vector<std::string> seen;
+    void Update() override {
+        const Vec3 at = Input::mousePosition();
+        std::string frame;
+        if (Input::GetMouseButtonDown(0)) frame += "down ";
+        if (Input::GetMouseButtonUp(0)) frame += "up ";
+        if (Input::touchCount() > 0) frame += "touch ";
+        if (!frame.empty())
+            seen.push_back(std::to_string(Time::frameCount()) + " " + frame +
+                           std::to_string(static_cast<int>(at.x)) + "," +
+                           std::to_string(static_cast<int>(at.y)));
+    }
+};
+
+TEST(InputScript, PointerLinesPressMoveReleaseAndHold) {
+    InputTimeline timeline;
+    LogCapture log;
+    ReadInputScript("2 down 100 50\n3 move 120 60\n4 up 130 70\n6 hold 300 200 2\n", "in.txt",
+                    timeline);
+    EXPECT_EQ(log.Count("[error]"), 0);
+    UiScene scene(std::move(timeline));
+    auto* probe = CreateObject("Pointer")->AddComponent<PointerProbe>();
+    scene.runtime.RunFrames(10);
+    ASSERT_GE(probe->seen.size(), 3u);
+    EXPECT_EQ(probe->seen[0], "2 down 100,50");
+    EXPECT_EQ(probe->seen[1], "4 up 130,70");
+    EXPECT_EQ(probe->seen[2].substr(0, 2), "6 ");
+    EXPECT_NE(probe->seen[2].find("touch"), std::string::npos);
+}
+
 TEST(InputScript, ABadLineIsNamedAndSkipped) {
     struct Case {
         const char* line;
@@ -65,6 +96,9 @@ TEST(InputScript, ABadLineIsNamedAndSkipped) {
         {"4 key", "key takes one or more key names"},
         {"4 key Shift", "\"Shift\" is no key name"},
         {"4 swipe 1 2", "\"swipe\" is no event"},
+        {"4 down 1", "down takes X Y"},
+        {"4 hold 1 2", "hold takes X Y FRAMES"},
+        {"4 hold 1 2 0", "hold takes X Y FRAMES"},
     };
     for (const Case& c : cases) {
         LogCapture log;

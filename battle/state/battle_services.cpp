@@ -1,0 +1,63 @@
+#include "battle/state/battle_services.h"
+
+#include "battle/state/game_manager.h"
+#include "core/profile/player_profile.h"
+#include "engine/core/log.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/prefs.h"
+
+namespace lastwall {
+
+void BattleServices::ShowNormalAd(GameState state) {
+    engine::Log::Warning("BattleServices:: no advertisement module: the go-ahead for ",
+                         platform::EnumName(state), " comes on the next frame");
+    engine::MainThread::Post([state] { OnInterstitialAdSuccess.Raise(state); });
+}
+
+void BattleServices::SetRewardedCoins(int coins) {
+    engine::Log::Warning("BattleServices:: no advertisement module: no rewarded offer of ", coins,
+                         " coins");
+}
+
+void BattleServices::EndDialogueAtOnce(TODO_AFTER_DIALOGUE followUp, const char* module) {
+    engine::Log::Warning("BattleServices:: no ", module, " module: the dialogue with follow-up ",
+                         static_cast<int>(followUp), " ends at once");
+    OnEndDialogue.Raise(followUp);
+    // The tutorial director would start the level at these ends.
+    if (followUp == TODO_AFTER_DIALOGUE::StartLevel ||
+        followUp == TODO_AFTER_DIALOGUE::TutStep5_StartLevel) {
+        PlayerProfile::isFirstStartMode(false);
+        if (GameManager* manager = GameManager::Instance.get()) manager->StartGame();
+    }
+}
+
+void BattleServices::StartLevelDialogue(TODO_AFTER_DIALOGUE followUp, float) {
+    EndDialogueAtOnce(followUp, "dialogue");
+}
+
+void BattleServices::StartNewTutorialDialogue(TODO_AFTER_DIALOGUE followUp, float) {
+    // The first battle's lesson ends by starting the level.
+    if (followUp == TODO_AFTER_DIALOGUE::TutStep4_StartLevelDialogue)
+        followUp = TODO_AFTER_DIALOGUE::TutStep5_StartLevel;
+    EndDialogueAtOnce(followUp, "tutorial");
+}
+
+void BattleServices::StartTutorDialogue(TODO_AFTER_DIALOGUE followUp, int, bool, int) {
+    EndDialogueAtOnce(followUp, "tutorial");
+}
+
+int BattleServices::GetEnergyCount() {
+    int count = engine::Prefs::GetInt(PlayerProfile::EnergyCountKey, 0);
+    if (count < 0) {
+        engine::Log::Warning("BattleServices:: stored ", PlayerProfile::EnergyCountKey, " ", count,
+                             " is negative; reading 0");
+        return 0;
+    }
+    return count;
+}
+
+void BattleServices::SetEnergyCount(int value) {
+    engine::Prefs::SetInt(PlayerProfile::EnergyCountKey, value);
+}
+
+}  // namespace lastwall

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class Text;
+}
+
+namespace lastwall {
+
+// The result panels after the double-coins advertisement paid `rewardAmount` once more: the
+// total counts from the reward to twice it and the coins up to the (already raised) balance.
+void CountDoubledReward(engine::Text* total, engine::Text* coins, int rewardAmount);
+
+}  // namespace lastwall

@@ -1,0 +1,307 @@
+#include "battle/ui/loading_ui_manager.h"
+#include "battle/ui/menu_game_over.h"
+#include "battle/ui/menu_manager.h"
+#include "battle/ui/menu_victory.h"
+#include "battle/ui/window_continue.h"
+#include "content/scenes/playing_scene.h"
+#include "content/ui/ui_builder.h"
+#include "core/profile/player_profile.h"
+#include "core/shell/safe_area.h"
+#include "engine/core/game_object.h"
+#include "engine/render/sprites.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace lastwall::content {
+
+namespace {
+const engine::Color kDim{0, 0, 0, 0.6f};
+const engine::Color kInk{0.25f, 0.15f, 0.08f, 1};
+
+engine::GameObject* Panel(engine::Transform* parent, const std::string& name) {
+    return MakeRect(parent, name, Place::Stretch())->gameObject();
+}
+
+engine::Transform* Frame(engine::Transform* parent, engine::Vec2 size, engine::Vec2 at = {0, 0}) {
+    return MakeImage(parent, "Frame", "Sprites/panel_frame", Place::At({0.5f, 0.5f}, at, size))
+        ->transform();
+}
+
+engine::Button* IconButton(engine::Transform* parent, const std::string& name,
+                           const std::string& icon, const Place& place) {
+    engine::Button* button = MakeButton(parent, name, "Sprites/button_round", "", place);
+    MakeImage(button->transform(), "Icon", icon, Place::Stretch(18, 18, 18, 18));
+    return button;
+}
+
+void OnClick(engine::Button* button, std::function<void()> action) {
+    button->onClick.AddListener(std::move(action));
+}
+
+engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,
+                    int size, engine::Vec2 at, engine::Vec2 box,
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
+                    engine::Color color = kInk) {
+    return MakeText(parent, name, text, size, Place::At({0.5f, 0.5f}, at, box), align, color);
+}
+
+// A result row: its caption on the left, the number on the right.
+engine::GameObject* ResultRow(engine::Transform* parent, const std::string& name,
+                              const std::string& caption, float y, engine::Text** number) {
+    engine::Transform* row =
+        MakeRect(parent, name, Place::At({0.5f, 0.5f}, {0, y}, {420, 40}))->transform();
+    MakeText(row, "Caption", caption, 26, Place::Stretch(0, 0, 200, 0),
+             engine::TextAnchor::MiddleLeft, kInk);
+    *number = MakeText(row, "Value", "0", 28, Place::Stretch(220, 0, 0, 0),
+                       engine::TextAnchor::MiddleRight, kInk);
+    return row->gameObject();
+}
+
+// The player's coins: the number with a coin icon before it (hidden with the number).
+engine::Text* CoinsLabel(engine::Transform* parent, engine::Vec2 at) {
+    engine::Text* coins = MakeText(parent, "Text_PlayerCoins", "0", 28,
+                                   Place::At({0.5f, 0.5f}, at + engine::Vec2{26, 0}, {200, 48}),
+                                   engine::TextAnchor::MiddleLeft, kInk);
+    MakeImage(coins->transform(), "Coin", "Icons/Currency/currency0",
+              Place::At({0, 0.5f}, {-52, 0}, {44, 44}));
+    return coins;
+}
+}  // namespace
+
+void AddStartBanner(MenuManager& menu, engine::Transform* safe) {
+    engine::GameObject* banner = Panel(safe, "StartUI");
+    MakeText(banner->transform(), "Text", "DEFEND THE WALL!", 64,
+             Place::At({0.5f, 0.5f}, {0, 120}, {900, 90}));
+    menu.StartUI = banner;
+    engine::Text* title =
+        MakeText(safe, "TitleLevelInfo", "Level " + std::to_string(PlayerProfile::levelPlaying), 44,
+                 Place::At({0.5f, 1}, {0, -70}, {600, 60}));
+    title->gameObject()->AddComponent<engine::CanvasGroup>();
+    menu.TitleLevelInfo = title->gameObject();
+}
+
+void AddPlayInterface(MenuManager& menu, engine::Transform* safe) {
+    engine::GameObject* ui = Panel(safe, "UI");
+    menu.UI = ui;
+    menu.btnPause = IconButton(ui->transform(), "PauseButton", "Sprites/icon_pause",
+                               Place::At({1, 1}, {-24, -24}, {96, 96}));
+    engine::GameObject* finish = Panel(ui->transform(), "ButtonsFinishLevel");
+    auto* test = finish->AddComponent<TestFinishLevelBtn>();
+    OnClick(MakeButton(finish->transform(), "WinButton", "Sprites/button_green", "WIN",
+                       Place::At({1, 0.5f}, {-24, 60}, {160, 64})),
+            [test] { test->FinishLevel(); });
+    OnClick(MakeButton(finish->transform(), "LoseButton", "Sprites/button_red", "LOSE",
+                       Place::At({1, 0.5f}, {-24, -20}, {160, 64})),
+            [test] { test->FinishLevelGameOver(); });
+    finish->SetActive(PlayerProfile::gameData && PlayerProfile::debugButtonsFinishLevel());
+    menu.ButtonsFinishLevel = finish;
+    engine::GameObject* touch = Panel(ui->transform(), "MovingPlayerBtnUI");
+    menu.MovingPlayerBtnUI = touch;
+}
+
+void AddPausePanel(MenuManager& menu, engine::Transform* safe) {
+    engine::GameObject* pause = Panel(safe, "PauseUI");
+    menu.PauseUI = pause;
+    engine::Image* shadow = MakeImage(pause->transform(), "Shadow", "", Place::Stretch(), kDim);
+    menu.buttonPauseShadow = shadow->gameObject()->AddComponent<engine::Button>();
+    engine::Transform* frame = Frame(pause->transform(), {620, 460});
+    engine::Text* title = Label(frame, "Title", "PAUSE", 56, {0, 160}, {400, 80});
+    title->raycastTarget = true;
+    menu.buttonPauseTtl = title->gameObject()->AddComponent<engine::Button>();
+    menu.btnPauseClosePlay = MakeButton(frame, "ContinueButton", "Sprites/button_green", "CONTINUE",
+                                        Place::At({0.5f, 0.5f}, {0, 50}, {300, 90}));
+    menu.btnRestarLevel = IconButton(frame, "RestartButton", "Sprites/icon_restart",
+                                     Place::At({0.5f, 0.5f}, {-180, -90}, {100, 100}));
+    menu.btnSound = IconButton(frame, "SoundButton", "Sprites/icon_sound_on",
+                               Place::At({0.5f, 0.5f}, {-60, -90}, {100, 100}));
+    menu.soundImage =
+        menu.btnSound->transform()->Find("Icon")->gameObject()->GetComponent<engine::Image>();
+    menu.btnMusic = IconButton(frame, "MusicButton", "Sprites/icon_music_on",
+                               Place::At({0.5f, 0.5f}, {60, -90}, {100, 100}));
+    menu.musicImage =
+        menu.btnMusic->transform()->Find("Icon")->gameObject()->GetComponent<engine::Image>();
+    menu.soundImageOn = engine::Sprites::LoadOrPlaceholder("Sprites/icon_sound_on");
+    menu.soundImageOff = engine::Sprites::LoadOrPlaceholder("Sprites/icon_sound_off");
+    menu.musicImageOn = engine::Sprites::LoadOrPlaceholder("Sprites/icon_music_on");
+    menu.musicImageOff = engine::Sprites::LoadOrPlaceholder("Sprites/icon_music_off");
+    engine::GameObject* holder =
+        MakeRect(frame, "PauseButtonHolder", Place::At({0.5f, 0.5f}, {180, -90}, {100, 100}))
+            ->gameObject();
+    menu.btnGiveUpPause =
+        IconButton(holder->transform(), "GiveUpButton", "Sprites/icon_home", Place::Stretch());
+    menu.PauseButtonHolder = holder;
+    menu.btnPauseClose = IconButton(frame, "CloseButton", "Sprites/icon_close",
+                                    Place::At({1, 1}, {10, 10}, {90, 90}));
+
+    engine::GameObject* confirm = Panel(pause->transform(), "ConfirmGiveUpWindow");
+    MakeImage(confirm->transform(), "Shadow", "", Place::Stretch(), kDim);
+    engine::Transform* box = Frame(confirm->transform(), {560, 320});
+    Label(box, "Text", "Give up this level?", 36, {0, 60}, {480, 80});
+    OnClick(MakeButton(box, "GiveUpButton", "Sprites/button_red", "GIVE UP",
+                       Place::At({0.5f, 0.5f}, {-120, -70}, {220, 80})),
+            [&menu] { menu.But_LoadHomeMenuSceneGiveUp(); });
+    OnClick(MakeButton(box, "StayButton", "Sprites/button_green", "STAY",
+                       Place::At({0.5f, 0.5f}, {120, -70}, {220, 80})),
+            [&menu] { menu.But_CloseConfirmWindow(); });
+    confirm->SetActive(false);
+    menu.UI_ConfirmGiveUpWindow = confirm;
+}
+
+void AddVictoryPanel(MenuManager& menu, engine::Transform* safe) {
+    engine::GameObject* panel = Panel(safe, "VictotyUI");
+    menu.VictotyUI = panel;
+    auto* victory = panel->AddComponent<Menu_Victory>();
+    MakeImage(panel->transform(), "Shadow", "", Place::Stretch(), kDim);
+    engine::GameObject* body = Panel(panel->transform(), "VictoryPanel");
+    victory->victoryPanel = body;
+    engine::Transform* frame = Frame(body->transform(), {640, 600}, {0, 10});
+    victory->Text_ttlDay = Label(frame, "Title", "LEVEL {0} CLEARED", 40, {0, 240}, {560, 60});
+    engine::GameObject** stars[] = {&victory->Star1, &victory->Star2, &victory->Star3};
+    for (int i = 0; i < 3; ++i) {
+        const engine::Vec2 at{(i - 1) * 130.0f, i == 1 ? 150.0f : 130.0f};
+        const engine::Vec2 size = i == 1 ? engine::Vec2{130, 130} : engine::Vec2{110, 110};
+        MakeImage(frame, "StarSlot" + std::to_string(i + 1), "Sprites/star_empty",
+                  Place::At({0.5f, 0.5f}, at, size));
+        *stars[i] = MakeImage(frame, "Star" + std::to_string(i + 1), "Sprites/star_full",
+                              Place::At({0.5f, 0.5f}, at, size))
+                        ->gameObject();
+    }
+    victory->ParamVictoryKilled =
+        ResultRow(frame, "Killed", "Zombies killed", 50, &victory->Text_VictoryKilled);
+    victory->ParamVictoryEarned =
+        ResultRow(frame, "Earned", "Coins earned", 5, &victory->Text_VictoryEarned);
+    victory->ParamVictoryBonus =
+        ResultRow(frame, "Bonus", "Star bonus", -40, &victory->Text_VictoryBonus);
+    victory->ParamVictoryAllRevard =
+        ResultRow(frame, "Total", "Total", -85, &victory->Text_VictoryAllRevard);
+    victory->Text_PlayerCoins = CoinsLabel(frame, {0, -140});
+    engine::GameObject* buttons = Panel(panel->transform(), "PanelButtons");
+    victory->PanelButtons = buttons;
+    engine::Button* home = IconButton(buttons->transform(), "Menu", "Sprites/icon_home",
+                                      Place::At({0.5f, 0.5f}, {-210, -250}, {100, 100}));
+    OnClick(home, [&menu] { menu.But_LoadHomeMenuScene(); });
+    victory->Menu = home->gameObject();
+    engine::Button* restart = IconButton(buttons->transform(), "Restart", "Sprites/icon_restart",
+                                         Place::At({0.5f, 0.5f}, {-90, -250}, {100, 100}));
+    OnClick(restart, [&menu] { menu.RestarLevel(); });
+    victory->Restart = restart->gameObject();
+    engine::Button* next = MakeButton(buttons->transform(), "Next", "Sprites/button_green", "NEXT",
+                                      Place::At({0.5f, 0.5f}, {110, -250}, {240, 90}));
+    OnClick(next, [&menu] { menu.LoadNextLevel(); });
+    victory->Next = next->gameObject();
+    panel->SetActive(false);
+}
+
+void AddDefeatPanel(MenuManager& menu, engine::Transform* safe) {
+    engine::GameObject* panel = Panel(safe, "FailUI");
+    menu.FailUI = panel;
+    auto* defeat = panel->AddComponent<Menu_GameOver>();
+    MakeImage(panel->transform(), "Shadow", "", Place::Stretch(), kDim);
+    engine::Transform* frame = Frame(panel->transform(), {620, 520}, {0, 20});
+    Label(frame, "Title", "THE WALL HAS FALLEN", 40, {0, 190}, {560, 60},
+          engine::TextAnchor::MiddleCenter, {0.6f, 0.08f, 0.05f, 1});
+    defeat->ParamVictoryKilled =
+        ResultRow(frame, "Killed", "Zombies killed", 90, &defeat->Text_VictoryKilled);
+    defeat->ParamVictoryEarned =
+        ResultRow(frame, "Earned", "Coins earned", 40, &defeat->Text_VictoryEarned);
+    defeat->ParamVictoryAllRevard =
+        ResultRow(frame, "Total", "Total", -10, &defeat->Text_VictoryAllRevard);
+    defeat->Text_PlayerCoins = CoinsLabel(frame, {0, -80});
+    engine::Button* home = IconButton(panel->transform(), "HomeButton", "Sprites/icon_home",
+                                      Place::At({0.5f, 0.5f}, {-130, -170}, {100, 100}));
+    OnClick(home, [&menu] { menu.But_LoadHomeMenuScene(); });
+    defeat->but_GoToMainMenu = home->gameObject();
+    engine::Button* again = MakeButton(panel->transform(), "AgainButton", "Sprites/button_green",
+                                       "AGAIN", Place::At({0.5f, 0.5f}, {60, -170}, {240, 90}));
+    OnClick(again, [&menu] { menu.RestarLevel(); });
+    defeat->btnAgain = again->gameObject();
+    menu.btnAgain = again->gameObject();
+    panel->SetActive(false);
+}
+
+void AddContinueWindow(MenuManager& menu, engine::Transform* safe) {
+    engine::GameObject* window = Panel(safe, "WindowContinue");
+    auto* offer = window->AddComponent<WindowContinue>();
+    MakeImage(window->transform(), "Shadow", "", Place::Stretch(), kDim);
+    engine::Transform* frame = Frame(window->transform(), {600, 500});
+    Label(frame, "Title", "CONTINUE?", 48, {0, 180}, {500, 70});
+    offer->countdownText = Label(frame, "Countdown", "6", 110, {0, 60}, {200, 140},
+                                 engine::TextAnchor::MiddleCenter, {0.75f, 0.1f, 0.05f, 1});
+    engine::Button* gems = MakeButton(frame, "ContinueForGems", "Sprites/button_green", "",
+                                      Place::At({0.5f, 0.5f}, {0, -70}, {300, 100}));
+    MakeImage(gems->transform(), "Gem", "Icons/Currency/currency1",
+              Place::At({0, 0.5f}, {30, 0}, {64, 64}));
+    offer->buyContinueForGemsText =
+        MakeText(gems->transform(), "Price", "15", 40, Place::Stretch(100, 0, 20, 0));
+    OnClick(gems, [offer] { offer->But_ContinueForGems(); });
+    offer->continueForGemsButton = gems->gameObject();
+    engine::Image* locked = MakeImage(frame, "ContinueForGemsDisable", "Sprites/button_grey",
+                                      Place::At({0.5f, 0.5f}, {0, -70}, {300, 100}));
+    MakeImage(locked->transform(), "Gem", "Icons/Currency/currency1",
+              Place::At({0, 0.5f}, {30, 0}, {64, 64}));
+    offer->buyContinueForGemsTextDisable =
+        MakeText(locked->transform(), "Price", "15", 40, Place::Stretch(100, 0, 20, 0));
+    offer->continueForGemsButtonDisable = locked->gameObject();
+    offer->bankGemsText =
+        Label(frame, "BankGems", "0", 30, {20, -160}, {120, 44}, engine::TextAnchor::MiddleLeft);
+    MakeImage(offer->bankGemsText->transform(), "Gem", "Icons/Currency/currency1",
+              Place::At({0, 0.5f}, {-50, 0}, {44, 44}));
+    offer->gemTxt = {offer->bankGemsText};
+    OnClick(IconButton(frame, "CloseButton", "Sprites/icon_close",
+                       Place::At({1, 1}, {10, 10}, {90, 90})),
+            [offer] { offer->But_CloseWindow(); });
+
+    engine::GameObject* need = Panel(window->transform(), "NeedGemsWin");
+    engine::Transform* box = Frame(need->transform(), {480, 280});
+    Label(box, "Text", "Gems missing:", 32, {0, 60}, {400, 50});
+    offer->needGemsText = Label(box, "NeedGems", "0", 48, {0, -10}, {300, 70});
+    OnClick(
+        IconButton(box, "CloseButton", "Sprites/icon_close", Place::At({1, 1}, {10, 10}, {80, 80})),
+        [offer] { offer->ButCloseNeedCurrency(); });
+    need->SetActive(false);
+    offer->NeedGemsWin = need;
+    menu.WindowContinueGO = window;
+}
+
+void AddLoadingPanel(MenuManager& menu, engine::Transform* safe) {
+    engine::GameObject* loading = Panel(safe, "LoadingUI");
+    MakeImage(loading->transform(), "Background", "", Place::Stretch(), {0.05f, 0.05f, 0.08f, 1});
+    auto* variant = loading->AddComponent<LoadingUIManager>();
+    variant->loadingUiByType = Panel(loading->transform(), "LoadingByType");
+    variant->defencePanel = MakeImage(variant->loadingUiByType->transform(), "DefencePanel",
+                                      "Sprites/battle_sky0", Place::Stretch())
+                                ->gameObject();
+    variant->roomPanel = MakeImage(variant->loadingUiByType->transform(), "RoomPanel",
+                                   "Sprites/room_background", Place::Stretch())
+                             ->gameObject();
+    menu.slider = MakeBar(loading->transform(), "Bar", "Sprites/progress_frame",
+                          "Sprites/progress_fill", Place::At({0.5f, 0}, {0, 90}, {720, 44}));
+    menu.progressText = MakeText(loading->transform(), "Percent", "0%", 28,
+                                 Place::At({0.5f, 0}, {0, 150}, {300, 40}));
+    menu.LoadingUI = loading;
+}
+
+MenuManager* AddBattleMenuCanvas() {
+    engine::Canvas* canvas = MakeCanvas("CanvasMenuManager$$", 10);
+    engine::Transform* root = canvas->transform();
+    engine::Transform* safe = MakeRect(root, "SafeArea", Place::Stretch())->transform();
+    safe->gameObject()->AddComponent<SafeArea>();
+    auto* menu = canvas->gameObject()->AddComponent<MenuManager>();
+    menu->versionText = MakeText(safe, "Version", "", 18, Place::At({1, 0}, {-12, 8}, {200, 28}),
+                                 engine::TextAnchor::LowerRight);
+    menu->CharacterHolder = engine::CreateObject("CharacterHolder");
+    AddPlayInterface(*menu, safe);
+    AddStartBanner(*menu, safe);
+    AddContinueWindow(*menu, safe);
+    AddVictoryPanel(*menu, safe);
+    AddDefeatPanel(*menu, safe);
+    AddPausePanel(*menu, safe);
+    AddLoadingPanel(*menu, safe);
+    return menu;
+}
+
+}  // namespace lastwall::content

@@ -1,0 +1,103 @@
+#include "content/scenes/playing_scene.h"
+
+#include "battle/enemies/the_fortrest.h"
+#include "battle/enemies/upgrade_wall.h"
+#include "battle/state/game_manager.h"
+#include "battle/waves/game_level_setup.h"
+#include "battle/waves/level_record_loader.h"
+#include "content/scenes/scene_parts.h"
+#include "content/templates/toast.h"
+#include "content/ui/ui_builder.h"
+#include "core/profile/player_profile.h"
+#include "core/tables/io_json_stores.h"
+#include "core/tables/save_level_2_cvs.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprites.h"
+
+namespace lastwall::content {
+
+namespace {
+// The sky pictures are 7.2 world units high; the camera shows 10.
+constexpr float kBackdropScale = 10.0f / 7.2f;
+
+engine::SpriteRenderer* MakeSprite(const std::string& name, const std::string& sprite,
+                                   engine::Vec3 position, float scale, int order,
+                                   engine::Transform* parent = nullptr) {
+    engine::GameObject* go = engine::CreateObject(name, parent);
+    go->transform()->SetPosition(position);
+    go->transform()->SetLocalScale({scale, scale, 1});
+    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = engine::Sprites::LoadOrPlaceholder(sprite);
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+// The backdrop of every third of the level ranges, by levels passed.
+int BackdropIndex() {
+    const int passed = PlayerProfile::gameData ? PlayerProfile::LevelPass() : 0;
+    return passed < 10 ? 0 : passed < 30 ? 1 : 2;
+}
+}  // namespace
+
+void AddBattleCamera() {
+    MakeMainCamera({0.45f, 0.62f, 0.8f, 1});
+}
+
+void AddBattleBackdrop() {
+    const std::string index = std::to_string(BackdropIndex());
+    MakeSprite("Background", "Sprites/battle_sky" + index, {0, 0, 0}, kBackdropScale, -100);
+    MakeSprite("Ground", "Sprites/battle_ground" + index, {0, -5 + 1.28f * kBackdropScale, 0},
+               kBackdropScale, -90);
+}
+
+void AddFortressWall() {
+    engine::SpriteRenderer* picture =
+        MakeSprite("TheFortrest", "Sprites/fortress_wall0", {-6.9f, -1.6f, 0}, 1, -10);
+    engine::GameObject* go = picture->gameObject();
+    go->SetTag("Fortress");
+    auto* upgrade = go->AddComponent<UpgradeWall>();
+    upgrade->UpgradeSteps = {{0, 1000}, {1000, 1500}, {2000, 2000}};
+    auto* wall = go->AddComponent<TheFortrest>();
+    wall->upgradeWallParameter = upgrade;
+    wall->fortrestSprite = picture;
+    FortrestLevel level;
+    for (const char* sprite :
+         {"Sprites/fortress_wall0", "Sprites/fortress_wall1", "Sprites/fortress_wall2"})
+        level.stateFortrestSprites.push_back(engine::Sprites::LoadOrPlaceholder(sprite));
+    wall->fortrestLevels = {level};
+}
+
+void AddSpawnPoints() {
+    engine::CreateObject("SpawnPositionA")->transform()->SetPosition({9.5f, -1.8f, 0});
+    engine::CreateObject("SpawnPositionB")->transform()->SetPosition({10.5f, -4.2f, 0});
+}
+
+void AddLevelData() {
+    // Stores of their own: a store whose kind already has a live one destroys its object.
+    engine::CreateObject("LevelStore")->AddComponent<SaveLevel2CVS>();
+    engine::CreateObject("UnitStore")->AddComponent<IOJsonUnit>();
+    engine::CreateObject("LevelRecord")->AddComponent<LevelRecordLoader>();
+}
+
+void AddBattleManager() {
+    engine::CreateObject("GameManager")->AddComponent<GameManager>();
+}
+
+void BuildPlayingScene(engine::Scene&) {
+    AddBattleCamera();
+    MakeEventSystem();
+    AddBattleBackdrop();
+    AddFortressWall();
+    AddSpawnPoints();
+    AddLevelData();
+    AddBattleManager();
+    AddBattleMenuCanvas();
+    AddFloatingTexts();
+    AddToast(50);
+    AddFadeLayer();
+}
+
+}  // namespace lastwall::content

@@ -1,0 +1,118 @@
+// A defence level from the splash to its result panel, in headless runs of the real scenes driven
+// by the scripts in tests/data.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "battle/state/game_manager.h"
+#include "content/scenes/scene_registry.h"
+#include "content/scenes/start_scene.h"
+#include "core/profile/player_profile.h"
+#include "engine/engine.h"
+#include "engine/input/input_script.h"
+#include "engine/sdl/headless_front_end.h"
+#include "engine/ui/text.h"
+#include "support/game_run.h"
+#include "support/temp_dir.h"
+
+using namespace engine;
+using namespace lastwall;
+
+namespace {
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string FirstLine(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+// The scripted input of tests/data/NAME.
+InputTimeline Script(const std::string& name) {
+    InputTimeline timeline;
+    EXPECT_TRUE(engine::LoadInputScript(LASTWALL_SOURCE_DIR "/tests/data/" + name, timeline));
+    return timeline;
+}
+
+// One run of level 1 with the script, `frames` frames long.
+void PlayLevelOne(const std::string& dataDir, const std::string& script, int frames,
+                  const std::string& screenshot = "") {
+    Runtime runtime({.dataDir = dataDir});
+    auto timeline = script.empty() ? InputTimeline{} : Script(script);
+    auto front = std::make_unique<HeadlessFrontEnd>(std::move(timeline));
+    if (!screenshot.empty()) front->SetScreenshot(screenshot, frames);
+    runtime.SetFrontEnd(std::move(front));
+    content::RegisterScenes("Playing");
+    PlayerProfile::levelPlaying = 1;
+    runtime.LoadSceneNow("Start");
+    runtime.RunFrames(frames);
+}
+}  // namespace
+
+TEST(BattleFlow, TheDebugWinButtonWinsLevelOneWithThreeStarsAndTheRefund) {
+    lastwall::testing::TempDir data;
+    {
+        LogCapture log;
+        PlayLevelOne(data.str(), "battle_win.txt", 1800, (data / "victory.png").string());
+        EXPECT_TRUE(log.Contains("StartGame"));
+        EXPECT_TRUE(log.Contains("GameManager Victory"));
+    }
+    // The wall and the victory panel over it, drawn.
+    EXPECT_GE(lastwall::testing::DistinctColours(data / "victory.png"), 32);
+    if (const char* keep = std::getenv("LASTWALL_KEEP_SHOT"))
+        std::filesystem::copy_file(data / "victory.png", keep,
+                                   std::filesystem::copy_options::overwrite_existing);
+    const std::string analytics = ReadFile(data / "analytics.jsonl");
+    EXPECT_NE(analytics.find("qn4_0_StartLevel"), std::string::npos);
+    const size_t success = analytics.rfind("qn4_EndLevelSuccess");
+    ASSERT_NE(success, std::string::npos);
+    EXPECT_NE(analytics.find("\"qn_currentTypeGameplay\":\"defence\"", success), std::string::npos);
+
+    const std::string save = FirstLine(data / "gameData.json");
+    EXPECT_NE(save.find("\"LevelReached\":1"), std::string::npos) << save;
+    EXPECT_NE(save.find("\"LevelStars\":[3,"), std::string::npos) << save;
+    const int bonus = PlayerProfile::levelPlayingBonus;
+    EXPECT_GT(bonus, 0);
+    const int full = static_cast<int>(bonus * 0.2f) + static_cast<int>(bonus * 0.3f) +
+                     static_cast<int>(bonus * 0.5f);
+    EXPECT_NE(save.find("\"Coins\":" + std::to_string(full) + ","), std::string::npos) << save;
+    const std::string prefs = ReadFile(data / "prefs.json");
+    EXPECT_NE(prefs.find("\"EnergyCount\": {\n  \"int\": 1\n"), std::string::npos) << prefs;
+
+    LogCapture again;
+    PlayLevelOne(data.str(), "", 30);
+    EXPECT_TRUE(again.Contains("LoadJsonData::Hashes is ravny"));
+}
+
+TEST(BattleFlow, TheDebugLoseButtonOpensTheCountdownThenTheDefeatPanel) {
+    lastwall::testing::TempDir data;
+    LogCapture log;
+    Runtime runtime({.dataDir = data.str()});
+    runtime.SetFrontEnd(std::make_unique<HeadlessFrontEnd>(Script("battle_lose.txt")));
+    content::RegisterScenes("Playing");
+    PlayerProfile::levelPlaying = 1;
+    runtime.LoadSceneNow("Start");
+    ASSERT_TRUE(runtime.RunUntil(
+        [] {
+            auto* window = GameObject::Find("/CanvasMenuManager$$/SafeArea/WindowContinue");
+            return window != nullptr;
+        },
+        20));
+    auto* countdown =
+        GameObject::Find("/CanvasMenuManager$$/SafeArea/WindowContinue/Frame/Countdown");
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->GetComponent<Text>()->text(), "6");
+    ASSERT_TRUE(runtime.RunUntil(
+        [] { return GameObject::Find("/CanvasMenuManager$$/SafeArea/FailUI"); }, 20));
+    runtime.RunFrames(300);
+    const std::string analytics = ReadFile(data / "analytics.jsonl");
+    EXPECT_NE(analytics.find("qn5_EndLevelContinue"), std::string::npos);
+    EXPECT_NE(analytics.find("qn5_EndLevelFailure"), std::string::npos);
+    EXPECT_EQ(GameManager::Instance->State(), GameState::GoToGameOverWin);
+}

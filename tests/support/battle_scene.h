@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "battle/state/game_manager.h"
+#include "battle/state/i_listener.h"
+#include "battle/ui/menu_manager.h"
+#include "content/scenes/scene_registry.h"
+#include "core/profile/player_profile.h"
+#include "engine/engine.h"
+#include "engine/input/input_timeline.h"
+#include "engine/sdl/headless_front_end.h"
+#include "support/temp_dir.h"
+
+namespace lastwall::testing {
+
+// Counts the battle events it receives.
+class CountingListener : public engine::Component, public IListener {
+public:
+    int plays = 0, successes = 0, pauses = 0, gameOvers = 0;
+    float lastSpendTime = -1;
+    void IPlay() override { ++plays; }
+    void ISuccess() override { ++successes; }
+    void IPause() override { ++pauses; }
+    void IUnPause(float spendTime) override { lastSpendTime = spendTime; }
+    void IGameOver() override { ++gameOvers; }
+};
+
+// The real defence scene over a new-game profile (no start scene, so no live services): its
+// level has started when the constructor returns. `prepare` runs on the profile before the
+// scene loads.
+class BattleScene {
+public:
+    template <class Prepare>
+    explicit BattleScene(Prepare prepare, int level = 1, engine::InputTimeline input = {}) {
+        runtime_->SetFrontEnd(std::make_unique<engine::HeadlessFrontEnd>(std::move(input)));
+        PlayerProfile::gameData = std::make_unique<PlrProfData>();
+        PlayerProfile::ResetPlrProfData();
+        PlayerProfile::countGameOver = 0;
+        PlayerProfile::levelPlaying = level;
+        prepare();
+        content::RegisterScenes();
+        runtime_->LoadSceneNow("Playing");
+        listener = engine::CreateObject("Listener")->AddComponent<CountingListener>();
+        runtime_->RunFrames(3);
+    }
+    BattleScene() : BattleScene([] {}) {}
+    ~BattleScene() { PlayerProfile::gameData.reset(); }
+
+    engine::Runtime& runtime() { return *runtime_; }
+    GameManager& battle() { return *GameManager::Instance; }
+    MenuManager& menu() { return *MenuManager::Instance; }
+    void RunSeconds(float seconds) { runtime_->RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
+    // The offer or the defeat after the wall falls, with `gems`.
+    void FallWithGems(int gems) {
+        PlayerProfile::gameData->Gems = gems;
+        battle().PreGameOver();
+    }
+
+    CountingListener* listener = nullptr;
+
+private:
+    TempDir data_;
+    std::unique_ptr<engine::Runtime> runtime_ =
+        std::make_unique<engine::Runtime>(engine::RuntimeOptions{.dataDir = data_.str()});
+};
+
+}  // namespace lastwall::testing
