@@ -1,6 +1,7 @@
 #include "content/scenes/home_scene.h"
 
 #include "content/templates/floating_text.h"
+#include "content/templates/minimize_guard.h"
 #include "content/templates/toast.h"
 #include "content/ui/ui_builder.h"
 #include "core/feedback/black_screen_ui.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "home/menu/main_menu_home_scene.h"
+#include "services/device/app_update_manager_my.h"
 
 namespace lastwall::content {
 
@@ -50,6 +52,8 @@ void BuildHomeScene(engine::Scene&) {
     AddFloatingTexts();
     AddToast(50);
     AddFadeLayer();
+    engine::CreateObject("AppUpdateManagerMy")->AddComponent<AppUpdateManagerMy>();
+    AddMinimizeGuard(90);
 }
 
 }  // namespace lastwall::content

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "services/remote/remote_settings_my.h"
 
 namespace lastwall::content {
 
@@ -57,6 +58,7 @@ void BuildStartScene(engine::Scene&) {
     MakeEventSystem();
     AddPersistentManagers();
     AddSplash();
+    engine::CreateObject("RemoteSettingsMy")->AddComponent<RemoteSettingsMy>();
 }
 
 }  // namespace lastwall::content

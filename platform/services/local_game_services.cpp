@@ -1,0 +1,84 @@
+#include "platform/services/local_game_services.h"
+
+#include <filesystem>
+#include <random>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "platform/services/data_files.h"
+
+namespace platform {
+
+engine::Async<engine::Done> StandInAnswer(double latency, StandInMode mode, std::string failure) {
+    engine::AsyncSource<engine::Done> answer;
+    if (mode == StandInMode::hang) return answer.GetAsync();
+    engine::Delay(latency).Then([answer, mode, failure = std::move(failure)] {
+        if (mode == StandInMode::ok) {
+            answer.Resolve(engine::Done{});
+        } else {
+            answer.Fail(failure);
+        }
+    });
+    return answer.GetAsync();
+}
+
+engine::Async<engine::Done> LocalGameServicesRuntime::InitializeAsync() {
+    const RemoteConfigSettings& settings = RemoteConfigSettings::Current();
+    engine::Async<engine::Done> answer = StandInAnswer(
+        settings.latency, settings.init, "the game services could not be initialised");
+    answer.Then([answer, initialized = initialized_] {
+        if (!answer.IsFailed()) *initialized = true;
+    });
+    return answer;
+}
+
+namespace {
+
+std::string NewPlayerId() {
+    std::random_device device;
+    std::uniform_int_distribution<int> digit(0, 15);
+    std::string id;
+    for (int i = 0; i < 32; ++i) id += "0123456789abcdef"[digit(device)];
+    return id;
+}
+
+// The kept id, or a new one written to the data folder (a run without one keeps it in memory).
+std::string KeptPlayerId() {
+    const std::string& folder = engine::Application::persistentDataPath();
+    if (folder.empty()) return NewPlayerId();
+    const std::string path =
+        (std::filesystem::path(folder) / LocalAuthentication::kFileName).string();
+    if (std::optional<std::string> text = ReadDataFile(path)) {
+        if (LocalAuthentication::IsPlayerId(*text)) return *text;
+        engine::Log::Error("LocalAuthentication:: ", path, " holds no player id; moved to ",
+                           MoveDataFileAside(path), " and signing in as a new player");
+    }
+    const std::string id = NewPlayerId();
+    if (std::optional<std::string> failure = ReplaceDataFile(path, id))
+        engine::Log::Error("LocalAuthentication:: ", *failure, "; the player id ", id,
+                           " lasts for this run only");
+    return id;
+}
+
+}  // namespace
+
+bool LocalAuthentication::IsPlayerId(const std::string& text) {
+    if (text.size() != 32) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+engine::Async<engine::Done> LocalAuthentication::SignInAnonymouslyAsync() {
+    const RemoteConfigSettings& settings = RemoteConfigSettings::Current();
+    engine::Async<engine::Done> answer =
+        StandInAnswer(settings.latency, settings.signIn, "the anonymous sign-in was refused");
+    answer.Then([answer, state = state_] {
+        if (answer.IsFailed()) return;
+        state->playerId = KeptPlayerId();
+        engine::Log::Debug("LocalAuthentication:: signed in as ", state->playerId);
+    });
+    return answer;
+}
+
+}  // namespace platform
