@@ -23,7 +23,9 @@ AndroidButtonsHandler* AddMinimizeGuard(int sortingOrder) {
         MakeImage(canvas->transform(), "ConfirmMinimizeApp", "", Place::Stretch(), {0, 0, 0, 0.6f});
     engine::Transform* root = window->transform();
     MakeImage(root, "Panel", "Sprites/panel_frame", Place::At({0.5f, 0.5f}, {0, 0}, {760, 340}));
-    Localize(MakeText(root, "Message", "", 34, Place::At({0.5f, 0.5f}, {0, 60}, {680, 140})),
+    // Dark letters on the light panel.
+    Localize(MakeText(root, "Message", "", 34, Place::At({0.5f, 0.5f}, {0, 60}, {680, 140}),
+                      engine::TextAnchor::MiddleCenter, {0.3f, 0.18f, 0.08f, 1}),
              "_minimizeAppConfirm");
     engine::Button* confirm = MakeButton(root, "Confirm", "Sprites/button_green", "",
                                          Place::At({0.5f, 0.5f}, {160, -80}, {260, 84}));
