@@ -191,3 +191,27 @@ TEST_F(ApplySettings, TheFallbackAppliesOnceAsDefaultOnANewProfileAndAsCachedLat
         log.Contains("RemoteSettings::ApplyRemoteSettings: configResponse = Cached(Default)"));
     EXPECT_EQ(PlayerProfile::VersionRemoteSettings(), "Default");
 }
+
+// The packaged configuration names only keys the game reads, each with a value of its type.
+TEST_F(ApplySettings, ThePackagedConfigurationAppliesWithoutAMistypedKey) {
+    const std::string text = lastwall::testing::ReadText(LASTWALL_DEFAULT_RESOURCE_DIR
+                                                         "/RemoteConfig/remoteConfig.json");
+    ASSERT_FALSE(text.empty());
+    Apply(text, ConfigOrigin::Remote);
+    EXPECT_EQ(PlayerProfile::VersionRemoteSettings(), "lastwall-1");
+    std::vector<std::string> errors;
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Error &&
+            line.text.find("configResponse") == std::string::npos)
+            errors.push_back(line.text);
+    // The store page and the ads key are build settings, not part of the packaged tuning.
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"RemoteSettings:: Dont HAVE PARAM whith key=googlePlayLink",
+                                        "RemoteSettings:: Dont HAVE PARAM whith key=AdsAppKey"}));
+    // The label goes to the profile, and one difficulty list is read: the player's group's.
+    for (const std::string& key : service->config.GetKeys()) {
+        if (key == "versionRemoteSettings" || key.rfind("levelsCorrectParamsString", 0) == 0)
+            continue;
+        EXPECT_TRUE(log.Contains("RemoteSettings:: For=" + key + " ")) << key;
+    }
+}
