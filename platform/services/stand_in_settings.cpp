@@ -54,11 +54,15 @@ void ReadRemoteConfigSection(const Json& section, RemoteConfigSettings& settings
     }
 }
 
-GetAsyncFunction& GetAsync() {
-    static GetAsyncFunction get = [](const std::string& url, double timeoutSeconds) {
+GetAsyncFunction GetOnWorker() {
+    return [](const std::string& url, double timeoutSeconds) {
         return engine::RunOnWorker<HttpResult>(
             [url, timeoutSeconds] { return HttpGet(url, timeoutSeconds, true); });
     };
+}
+
+GetAsyncFunction& GetAsync() {
+    static GetAsyncFunction get = GetOnWorker();
     return get;
 }
 

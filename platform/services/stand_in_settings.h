@@ -41,7 +41,9 @@ void ReadRemoteConfigSection(const Json& section, RemoteConfigSettings& settings
 // configuration fetch by address and the remote-settings probe use.
 using GetAsyncFunction =
     std::function<engine::Async<HttpResult>(const std::string& url, double timeoutSeconds)>;
-// The GET of this run: the blocking GET on a worker thread unless replaced.
+// The blocking GET run on a worker thread.
+GetAsyncFunction GetOnWorker();
+// The GET of this run: GetOnWorker unless replaced.
 GetAsyncFunction& GetAsync();
 
 }  // namespace platform

@@ -33,6 +33,9 @@ public:
         : runtime_({.dataDir = data.str()}) {
         lastwall::testing::ResetServiceStandIns();
         platform::AnalyticsService::Install(nullptr);
+        // The built-in versions, for runs that share a process with an earlier one.
+        lastwall::PlrRemoteSettings::minimalCurrentVersion = "1.0.71";
+        lastwall::PlrRemoteSettings::newVersionToUpdate = "1.0.71";
         network.online = online;
         network.Install();
         platform::RemoteConfigSettings::Current().source = (data / "rc.json").string();
@@ -45,7 +48,6 @@ public:
         // Levels passed, so the profile saves.
         PlayerProfile::gameData->LevelReached = 3;
     }
-    ~GameRun() { platform::GetAsync() = nullptr; }
 
     // Steps to frame `frame`, giving worker threads time between frames.
     void RunTo(int frame) {

@@ -30,6 +30,7 @@ inline void ResetServiceStandIns() {
     platform::RemoteConfigSettings::Current().latency = 0;
     platform::StoreSettings::Current() = {};
     platform::StoreSettings::Current().latency = 0;
+    platform::GetAsync() = platform::GetOnWorker();
 }
 
 // The network as the tests want it: the probe address answers while `online`, an http(s)
@@ -40,6 +41,11 @@ struct FakeNetwork {
     bool throwOnProbe = false;
     std::string served;
     std::vector<std::pair<std::string, double>> requests;
+
+    FakeNetwork() = default;
+    FakeNetwork(const FakeNetwork&) = delete;
+    FakeNetwork& operator=(const FakeNetwork&) = delete;
+    ~FakeNetwork() { platform::GetAsync() = platform::GetOnWorker(); }
 
     int ProbeCount() const {
         int count = 0;
