@@ -76,6 +76,28 @@ engine::Routine RemoteSettingsMy::CheckInternetConnection(std::shared_ptr<Fields
     online = true;
 }
 
+engine::Routine RemoteSettingsMy::InitializeRemoteConfigAsync(std::optional<std::string>& failure) {
+    if (!platform::GameServicesRuntime::Current().IsInitialized()) {
+        std::optional<Async<Done>> init;
+        failure =
+            Catching([&] { init = platform::GameServicesRuntime::Current().InitializeAsync(); });
+        if (failure) co_return;
+        co_await *init;
+        if (init->IsFailed()) {
+            failure = init->Error();
+            co_return;
+        }
+    }
+    if (!platform::AuthenticationService::Current().IsSignedIn()) {
+        std::optional<Async<Done>> signIn;
+        failure = Catching(
+            [&] { signIn = platform::AuthenticationService::Current().SignInAnonymouslyAsync(); });
+        if (failure) co_return;
+        co_await *signIn;
+        if (signIn->IsFailed()) failure = signIn->Error();
+    }
+}
+
 engine::Routine RemoteSettingsMy::TryFetchConfigUntilSuccess(std::shared_ptr<Fields> fields) {
     co_await engine::WaitForSecondsRealtime{1};
     Fields& f = *fields;
@@ -100,21 +122,7 @@ engine::Routine RemoteSettingsMy::TryFetchConfigUntilSuccess(std::shared_ptr<Fie
             }
         }
         bool pause = false;
-        if (!failure && !platform::GameServicesRuntime::Current().IsInitialized()) {
-            std::optional<Async<Done>> init;
-            failure = Catching(
-                [&] { init = platform::GameServicesRuntime::Current().InitializeAsync(); });
-            if (!failure) co_await *init;
-            if (!failure && init->IsFailed()) failure = init->Error();
-        }
-        if (!failure && !platform::AuthenticationService::Current().IsSignedIn()) {
-            std::optional<Async<Done>> signIn;
-            failure = Catching([&] {
-                signIn = platform::AuthenticationService::Current().SignInAnonymouslyAsync();
-            });
-            if (!failure) co_await *signIn;
-            if (!failure && signIn->IsFailed()) failure = signIn->Error();
-        }
+        if (!failure) co_await InitializeRemoteConfigAsync(failure);
         if (!failure) {
             failure = Catching([&] {
                 if (!fetch || fetch->IsDone())

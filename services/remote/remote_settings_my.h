@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/async.h"
@@ -34,6 +35,9 @@ public:
     static engine::Routine TryFetchConfigUntilSuccess(std::shared_ptr<Fields> fields);
     // The loop's own connectivity probe; sets `online`.
     static engine::Routine CheckInternetConnection(std::shared_ptr<Fields> fields, bool& online);
+    // Initialises the game services and signs in, each only when needed; a failure's reason
+    // goes to `failure`.
+    static engine::Routine InitializeRemoteConfigAsync(std::optional<std::string>& failure);
     static void OnRemoteConfigFetched(Fields& fields, const platform::ConfigResponse& response);
     // Applies what the service holds, once per component.
     static void ApplyDefaultRS(Fields& fields);
