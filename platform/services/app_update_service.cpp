@@ -47,17 +47,9 @@ void ReadStoreSection(const Json& section, StoreSettings& settings) {
 
 engine::Async<AppUpdateInfo> LocalAppUpdateService::RequestUpdateInfo() {
     const StoreSettings settings = StoreSettings::Current();
-    engine::AsyncSource<AppUpdateInfo> info;
-    engine::Async<engine::Done> answer =
-        StandInAnswer(settings.latency, settings.update, "no app store on this device");
-    answer.Then([answer, info, settings] {
-        if (answer.IsFailed()) {
-            info.Fail(answer.Error());
-        } else {
-            info.Resolve({settings.availability});
-        }
-    });
-    return info.GetAsync();
+    return StandInAnswer<AppUpdateInfo>(
+        settings.latency, settings.update, "no app store on this device",
+        [availability = settings.availability] { return AppUpdateInfo{availability}; });
 }
 
 engine::Async<AppUpdateError> LocalAppUpdateService::StartImmediateUpdate(const AppUpdateInfo&) {

@@ -9,27 +9,14 @@
 
 namespace platform {
 
-engine::Async<engine::Done> StandInAnswer(double latency, StandInMode mode, std::string failure) {
-    engine::AsyncSource<engine::Done> answer;
-    if (mode == StandInMode::hang) return answer.GetAsync();
-    engine::Delay(latency).Then([answer, mode, failure = std::move(failure)] {
-        if (mode == StandInMode::ok) {
-            answer.Resolve(engine::Done{});
-        } else {
-            answer.Fail(failure);
-        }
-    });
-    return answer.GetAsync();
-}
-
 engine::Async<engine::Done> LocalGameServicesRuntime::InitializeAsync() {
     const RemoteConfigSettings& settings = RemoteConfigSettings::Current();
-    engine::Async<engine::Done> answer = StandInAnswer(
-        settings.latency, settings.init, "the game services could not be initialised");
-    answer.Then([answer, initialized = initialized_] {
-        if (!answer.IsFailed()) *initialized = true;
-    });
-    return answer;
+    return StandInAnswer<engine::Done>(settings.latency, settings.init,
+                                       "the game services could not be initialised",
+                                       [initialized = initialized_] {
+                                           *initialized = true;
+                                           return engine::Done{};
+                                       });
 }
 
 namespace {
@@ -71,14 +58,12 @@ bool LocalAuthentication::IsPlayerId(const std::string& text) {
 
 engine::Async<engine::Done> LocalAuthentication::SignInAnonymouslyAsync() {
     const RemoteConfigSettings& settings = RemoteConfigSettings::Current();
-    engine::Async<engine::Done> answer =
-        StandInAnswer(settings.latency, settings.signIn, "the anonymous sign-in was refused");
-    answer.Then([answer, state = state_] {
-        if (answer.IsFailed()) return;
-        state->playerId = KeptPlayerId();
-        engine::Log::Debug("LocalAuthentication:: signed in as ", state->playerId);
-    });
-    return answer;
+    return StandInAnswer<engine::Done>(
+        settings.latency, settings.signIn, "the anonymous sign-in was refused", [state = state_] {
+            state->playerId = KeptPlayerId();
+            engine::Log::Debug("LocalAuthentication:: signed in as ", state->playerId);
+            return engine::Done{};
+        });
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/services/remote_config_service.h"
@@ -7,8 +8,22 @@
 
 namespace platform {
 
-// An answer of a stand-in after `latency` seconds: done, failed with `failure`, or never.
-engine::Async<engine::Done> StandInAnswer(double latency, StandInMode mode, std::string failure);
+// An answer of a stand-in after `latency` seconds: the value of `answer` (called then), failed
+// with `failure`, or never.
+template <class T>
+engine::Async<T> StandInAnswer(double latency, StandInMode mode, std::string failure,
+                               std::function<T()> answer) {
+    engine::AsyncSource<T> result;
+    if (mode == StandInMode::hang) return result.GetAsync();
+    engine::Delay(latency).Then([result, mode, failure = std::move(failure), answer] {
+        if (mode == StandInMode::ok) {
+            result.Resolve(answer());
+        } else {
+            result.Fail(failure);
+        }
+    });
+    return result.GetAsync();
+}
 
 // The game-services runtime stand-in: initialises after the latency, or fails when the
 // "init" mode of the remote-configuration settings is "fail".

@@ -108,9 +108,11 @@ engine::Async<engine::Done> LocalRemoteConfigService::FetchConfigsAsync(const Js
                 {false, 0, "the configuration service cannot be reached (stand-in mode fail)", {}});
             return;
         }
-        engine::Async<HttpResult> read = ReadSource(source);
-        read.Then([read, finish] {
-            finish(read.IsFailed() ? HttpResult{false, 0, read.Error(), {}} : read.Result());
+        const engine::Async<HttpResult> read = ReadSource(source);
+        // The continuation must not own the operation it continues: that would be a cycle.
+        read.Then([weak = std::weak_ptr(read.state()), finish] {
+            const engine::Async<HttpResult> done(weak.lock());
+            finish(done.IsFailed() ? HttpResult{false, 0, done.Error(), {}} : done.Result());
         });
     });
     return task.GetAsync();
