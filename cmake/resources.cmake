@@ -38,3 +38,15 @@ foreach(kind IN ITEMS art sounds)
 endforeach()
 add_custom_target(generated_assets DEPENDS ${LASTWALL_ASSET_STAMPS})
 add_dependencies(resources generated_assets)
+
+# The packaged remote configuration, the default source of the configuration stand-in.
+set(LASTWALL_REMOTE_CONFIG "${CMAKE_SOURCE_DIR}/content/remote/remoteConfig.json")
+set(LASTWALL_REMOTE_CONFIG_OUT "${LASTWALL_RESOURCE_DIR}/RemoteConfig/remoteConfig.json")
+add_custom_command(
+    OUTPUT "${LASTWALL_REMOTE_CONFIG_OUT}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${LASTWALL_REMOTE_CONFIG}" "${LASTWALL_REMOTE_CONFIG_OUT}"
+    DEPENDS "${LASTWALL_REMOTE_CONFIG}"
+    COMMENT "Packaging the remote configuration"
+    VERBATIM)
+add_custom_target(remote_config DEPENDS "${LASTWALL_REMOTE_CONFIG_OUT}")
+add_dependencies(resources remote_config)

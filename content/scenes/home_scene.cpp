@@ -3,6 +3,7 @@
 #include "content/scenes/scene_parts.h"
 #include "content/templates/dialogue_layer.h"
 #include "content/templates/energy_manager.h"
+#include "content/templates/minimize_guard.h"
 #include "content/templates/reward_window.h"
 #include "content/templates/toast.h"
 #include "content/ui/ui_builder.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "home/menu/main_menu_home_scene.h"
+#include "services/device/app_update_manager_my.h"
 
 namespace lastwall::content {
 
@@ -36,6 +38,8 @@ void BuildHomeScene(engine::Scene&) {
     AddDialogueLayer(false);
     AddToast(50);
     AddFadeLayer();
+    engine::CreateObject("AppUpdateManagerMy")->AddComponent<AppUpdateManagerMy>();
+    AddMinimizeGuard(90);
 }
 
 }  // namespace lastwall::content

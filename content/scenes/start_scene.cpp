@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/ads/ads_manager.h"
+#include "services/remote/remote_settings_my.h"
 
 namespace lastwall::content {
 
@@ -85,6 +86,7 @@ void BuildStartScene(engine::Scene&, const std::string& sceneAfterSplash) {
     MakeEventSystem();
     AddPersistentManagers();
     AddSplash(sceneAfterSplash);
+    engine::CreateObject("RemoteSettingsMy")->AddComponent<RemoteSettingsMy>();
 }
 
 }  // namespace lastwall::content

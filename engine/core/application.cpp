@@ -1,7 +1,9 @@
 #include "engine/core/application.h"
 
+#include <cctype>
 #include <cstdlib>
 
+#include "engine/core/front_end.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -39,8 +41,36 @@ std::string Application::systemLocale() {
     return "C";
 }
 
-void Application::OpenURL(const std::string& url) {
-    Log::Debug("Application:: open ", url);
+namespace {
+bool IsWebAddress(const std::string& url) {
+    std::string scheme = url.substr(0, url.find("://"));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return url.find("://") != std::string::npos && (scheme == "http" || scheme == "https") &&
+           url.size() > scheme.size() + 3;
+}
+// The front end that answers for the operating system; a run without one is headless.
+FrontEnd& SystemSide() {
+    static struct : FrontEnd {
+        void PollInput(Runtime&) override {}
+        void Draw(Runtime&) override {}
+        bool QuitRequested() const override { return false; }
+    } headless;
+    FrontEnd* front = Runtime::HasCurrent() ? Runtime::Current().frontEnd() : nullptr;
+    return front ? *front : headless;
+}
+}  // namespace
+
+bool Application::OpenURL(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Error("Application:: refused to open '", url,
+                   "': only http and https addresses are opened");
+        return false;
+    }
+    return SystemSide().OpenURL(url);
+}
+
+void Application::MinimizeWindow() {
+    SystemSide().MinimizeWindow();
 }
 
 int Screen::width() {

@@ -19,8 +19,12 @@ public:
     static void Quit();
     // The environment's locale, e.g. "ru_RU.UTF-8" (LC_ALL, LC_MESSAGES, then LANG; "C" when none).
     static std::string systemLocale();
-    // Opens an external address (logged in headless runs).
-    static void OpenURL(const std::string& url);
+    // Opens an http or https address in the system's browser (a log line in headless runs);
+    // any other address is refused with an error. True when it was handed on.
+    static bool OpenURL(const std::string& url);
+    // Sends the game's window to the background; the pause callback follows from the window.
+    // A log line in headless runs.
+    static void MinimizeWindow();
 };
 
 // Size of the game's screen in pixels and its safe area (set by the front end).

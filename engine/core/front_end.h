@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/log.h"
+
 namespace engine {
 
 class Runtime;
@@ -11,6 +15,13 @@ public:
     virtual void PollInput(Runtime& runtime) = 0;
     virtual void Draw(Runtime& runtime) = 0;
     virtual bool QuitRequested() const = 0;
+    // The operating system's side of Application::OpenURL and Application::MinimizeWindow;
+    // without a window each is a log line.
+    virtual bool OpenURL(const std::string& url) {
+        Log::Debug("Application:: open ", url);
+        return true;
+    }
+    virtual void MinimizeWindow() { Log::Debug("Application:: minimise the window"); }
 };
 
 }  // namespace engine

@@ -167,4 +167,15 @@ void WindowFrontEnd::Draw(Runtime& runtime) {
     painter_->EndFrame();
 }
 
+bool WindowFrontEnd::OpenURL(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Error("Application:: cannot open ", url, ": ", SDL_GetError());
+    return false;
+}
+
+void WindowFrontEnd::MinimizeWindow() {
+    Log::Debug("Application:: minimise the window");
+    SDL_MinimizeWindow(window_);
+}
+
 }  // namespace engine

@@ -38,6 +38,8 @@ public:
     void PollInput(Runtime& runtime) override;
     void Draw(Runtime& runtime) override;
     bool QuitRequested() const override { return quit_; }
+    bool OpenURL(const std::string& url) override;
+    void MinimizeWindow() override;
 
 private:
     WindowFrontEnd() = default;

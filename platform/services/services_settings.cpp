@@ -8,7 +8,9 @@
 
 #include "engine/core/log.h"
 #include "platform/net/network.h"
+#include "platform/services/app_update_service.h"
 #include "platform/services/local_ad_mediation_service.h"
+#include "platform/services/stand_in_settings.h"
 
 namespace platform {
 namespace {
@@ -128,7 +130,8 @@ void ReadAds(const Json& value, const std::string& where) {
 void ReadProbeUrls(const Json& value, const std::string& where) {
     ReadMembers(value, where,
                 {{"profile", UrlInto(Network::profileProbeUrl)},
-                 {"checker", UrlInto(Network::checkerProbeUrl)}});
+                 {"checker", UrlInto(Network::checkerProbeUrl)},
+                 {"remoteSettings", UrlInto(RemoteConfigSettings::Current().probeUrl)}});
 }
 
 void Reset() {
@@ -136,6 +139,8 @@ void Reset() {
     Network::profileProbeUrl = LASTWALL_PROBE_URL_PROFILE;
     Network::checkerProbeUrl = LASTWALL_PROBE_URL_CHECKER;
     LocalAdMediationService::modes = {};
+    RemoteConfigSettings::Current() = {};
+    StoreSettings::Current() = {};
 }
 
 }  // namespace
@@ -144,7 +149,16 @@ void ServicesSettings::Apply(const Json& root) {
     Reset();
     // One reader per section; a new section of the file adds its line here.
     ReadMembers(root, "",
-                {{"network", ReadNetwork}, {"probeUrls", ReadProbeUrls}, {"ads", ReadAds}});
+                {{"network", ReadNetwork},
+                 {"probeUrls", ReadProbeUrls},
+                 {"ads", ReadAds},
+                 {"remoteConfig",
+                  [](const Json& value, const std::string&) {
+                      ReadRemoteConfigSection(value, RemoteConfigSettings::Current());
+                  }},
+                 {"store", [](const Json& value, const std::string&) {
+                      ReadStoreSection(value, StoreSettings::Current());
+                  }}});
 }
 
 void ServicesSettings::Load(const std::string& folder) {

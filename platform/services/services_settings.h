@@ -8,9 +8,10 @@ namespace platform {
 
 // The run's settings of the outside services, file "services.json" in the data folder:
 //   {"network": "auto" | "offline" | "online",
-//    "probeUrls": {"profile": "https://...", "checker": "http://..."},
+//    "probeUrls": {"profile": "https://...", "checker": "http://...", "remoteSettings": "..."},
 //    "ads": {"fill": "always" | "never" | "every N", "show": "ok" | "fail",
-//            "reward": "earned" | "none", "loadSeconds": 1, "showSeconds": 3}}
+//            "reward": "earned" | "none", "loadSeconds": 1, "showSeconds": 3},
+//    "remoteConfig": {...} (see stand_in_settings.h), "store": {...} (see app_update_service.h)}
 // Every key is optional. No file gives the defaults; an unknown key or a bad value logs an
 // error and keeps that setting's default.
 class ServicesSettings {

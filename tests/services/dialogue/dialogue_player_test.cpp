@@ -198,8 +198,8 @@ TEST_F(DialoguePlayer, TheDialogueEventsReachTheEventFile) {
     std::vector<std::string> events = world.Events();
     ASSERT_GE(events.size(), 5u);
     events.erase(events.begin(), events.end() - 5);
-    const std::string common =
-        R"("qn_currentVersion":"1.0.0","qn_localeType":"en_us","qn_localeName":"EN")";
+    const std::string common = R"("qn_currentVersion":")" LASTWALL_APP_VERSION
+                               R"(","qn_localeType":"en_us","qn_localeName":"EN")";
     EXPECT_EQ(
         events[0],
         R"({"event":"qn3_StartDialogue","parameters":{"qn_tutLevel":"4","qn_tutDialogueID":"66",)" +

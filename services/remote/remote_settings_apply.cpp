@@ -1,0 +1,177 @@
+#include <algorithm>
+#include <exception>
+#include <variant>
+
+#include "core/profile/player_profile.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "engine/core/random.h"
+#include "services/remote/ads_key_link.h"
+#include "services/remote/remote_config_reads.h"
+#include "services/remote/remote_setting_fields.h"
+#include "services/remote/remote_settings_my.h"
+
+namespace lastwall {
+
+namespace {
+
+using platform::ConfigOrigin;
+
+bool Holds(const std::vector<std::string>& list, AB_TESTS group) {
+    return std::find(list.begin(), list.end(), platform::EnumName(group)) != list.end();
+}
+
+// The player's difficulty list of their A/B group; the group is recorded in the saved profile.
+void ApplyDifficultyList() {
+    std::vector<std::string>& groups = PlayerProfile::gameData->abTests;
+    const auto a =
+        std::find(groups.begin(), groups.end(), platform::EnumName(AB_TESTS::levelsCorrectParamsA));
+    bool groupA = a != groups.end() && a - groups.begin() != 1;
+    if (!groupA) {
+        const int draw = engine::Random::Range(0, 100);
+        groupA = PlayerProfile::percentLevelsCorrectParamsA > static_cast<float>(draw) &&
+                 !Holds(groups, AB_TESTS::levelsCorrectParamsB);
+    }
+    const AB_TESTS chosen =
+        groupA ? AB_TESTS::levelsCorrectParamsA : AB_TESTS::levelsCorrectParamsB;
+    const AB_TESTS rival = groupA ? AB_TESTS::levelsCorrectParamsB : AB_TESTS::levelsCorrectParamsA;
+    PlayerProfile::ABTestsAddIfNotFound(groups, chosen, rival);
+    PlayerProfile::levelsCorrectParams =
+        GetListFloatFromString(groupA ? "levelsCorrectParamsString" : "levelsCorrectParamsStringB",
+                               PlayerProfile::GetRandomLevelsCorrectParams());
+}
+
+void ApplyAdsAppKey() {
+    const std::string key = GetConfigValue<std::string>("AdsAppKey", PlrRemoteSettings::AdsAppKey);
+    if (!IsAdsAppKey(key)) {
+        engine::Log::Error(
+            "RemoteSettings:: AdsAppKey of the configuration is not 9 lowercase "
+            "hexadecimal digits; the key in use stays");
+        return;
+    }
+    PlrRemoteSettings::AdsAppKey = key;
+    if (AdsKeyLink::appKey == key) return;
+    AdsKeyLink::appKey = key;
+    if (AdsKeyLink::restartInit) {
+        AdsKeyLink::restartInit();
+    } else {
+        engine::Log::Warning(
+            "RemoteSettings:: no ad-mediation wrapper to restart with the new key");
+    }
+}
+
+void ApplyRow(RemoteSettingRow row) {
+    switch (row) {
+        case RemoteSettingRow::DifficultyList:
+            ApplyDifficultyList();
+            break;
+        case RemoteSettingRow::HelmetList:
+            PlayerProfile::levelsHelmetCorrectParams =
+                GetListFloatFromString("levelsHelmetCorrectParamsString",
+                                       PlrRemoteSettings::levelsHelmetCorrectParamsString);
+            break;
+        case RemoteSettingRow::MaxEnergy:
+            PlrRemoteSettings::MaxEnergy =
+                GetConfigValue("MaxEnergy", PlrRemoteSettings::MaxEnergy);
+            engine::Prefs::SetInt(PlayerProfile::maxEnergyKey, PlrRemoteSettings::MaxEnergy);
+            break;
+        case RemoteSettingRow::AdsAppKey:
+            ApplyAdsAppKey();
+            break;
+    }
+}
+
+}  // namespace
+
+void RemoteSettingsMy::OnRemoteConfigFetched(Fields& fields,
+                                             const platform::ConfigResponse& response) {
+    if (fields._isConfigFetched) return;
+    try {
+        if (response.requestOrigin == ConfigOrigin::Default) {
+            engine::Log::Debug(
+                "RemoteSettings::Используются дефолтные настройки (нет интернета "
+                "или ошибка загрузки)");
+        } else {
+            fields._isConfigFetched = true;
+        }
+        ApplyRemoteSettings(response);
+    } catch (const std::exception& e) {
+        engine::Log::Error("RemoteSettings:: applying the fetched configuration failed: ",
+                           e.what());
+    }
+}
+
+void RemoteSettingsMy::ApplyDefaultRS(Fields& fields) {
+    if (fields._applyRemoteSettings) return;
+    platform::ConfigResponse response;
+    if (PlayerProfile::gameData && PlayerProfile::VersionRemoteSettings().empty()) {
+        const platform::RuntimeConfig& config = CurrentRemoteConfig();
+        for (const std::string& key : config.GetKeys()) {
+            if (key == "AdsAppKey") {
+                engine::Log::Debug("Key: ", key, ", Default Value: ");
+            } else {
+                engine::Log::Debug("Key: ", key,
+                                   ", Default Value: ", config.GetString(key, "fallback"));
+            }
+        }
+        response.requestOrigin = ConfigOrigin::Default;
+    } else {
+        response.requestOrigin = ConfigOrigin::Cached;
+    }
+    ApplyRemoteSettings(response);
+    fields._applyRemoteSettings = true;
+}
+
+void RemoteSettingsMy::ApplyRemoteSettings(const platform::ConfigResponse& response) {
+    if (!PlayerProfile::gameData) {
+        engine::Log::Warning("RemoteSettings:: no player profile in this run; nothing is applied");
+        return;
+    }
+    const platform::RuntimeConfig& config = CurrentRemoteConfig();
+    engine::Log::Error("RemoteSettings::ApplyRemoteSettings: configResponse = ",
+                       platform::EnumName(response.requestOrigin), "(",
+                       PlayerProfile::VersionRemoteSettings(), ")");
+    switch (response.requestOrigin) {
+        case ConfigOrigin::Remote:
+            PlayerProfile::VersionRemoteSettings(config.GetString("versionRemoteSettings", ""));
+            engine::Log::Debug(
+                "RemoteSettings:: ApplyRemoteSettings Remote New settings loaded "
+                "this session; update values accordingly. ",
+                PlayerProfile::VersionRemoteSettings());
+            break;
+        case ConfigOrigin::Cached:
+            engine::Log::Debug(
+                "RemoteSettings:: ApplyRemoteSettings Cached No settings loaded this "
+                "session; using cached values from a previous session. ",
+                PlayerProfile::VersionRemoteSettings());
+            break;
+        case ConfigOrigin::Default:
+            engine::Log::Debug(
+                "RemoteSettings:: ApplyRemoteSettings Default No settings loaded; "
+                "using default values. ",
+                PlayerProfile::VersionRemoteSettings());
+            PlayerProfile::VersionRemoteSettings("Default");
+            break;
+    }
+    engine::Log::Debug("RemoteSettings:: environment ads_environment_version=",
+                       config.GetInt("ads_environment_version", 0),
+                       " my_environment_version=", config.GetString("my_environment_version", ""));
+
+    for (const RemoteSettingField& field : RemoteSettingFields()) {
+        std::visit(
+            [&field](auto target) {
+                if constexpr (std::is_same_v<decltype(target), RemoteSettingRow>) {
+                    ApplyRow(target);
+                } else {
+                    *target = GetConfigValue(field.key, *target);
+                }
+            },
+            field.target);
+    }
+    engine::Log::Debug("RemoteSettings PlayerProfile.minimalCurrentVersion=",
+                       PlrRemoteSettings::minimalCurrentVersion);
+    engine::Log::Debug("RemoteSettings PlayerProfile.newVersionToUpdate=",
+                       PlrRemoteSettings::newVersionToUpdate);
+}
+
+}  // namespace lastwall

@@ -1,0 +1,217 @@
+// Writing a configuration over the remote settings, the profile and the preferences.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/profile/player_profile.h"
+#include "core/profile/profile_test_support.h"
+#include "engine/engine.h"
+#include "services/remote/ads_key_link.h"
+#include "services/remote/remote_settings_my.h"
+#include "services/services_test_support.h"
+
+using lastwall::AdsKeyLink;
+using lastwall::PlayerProfile;
+using lastwall::PlrRemoteSettings;
+using lastwall::RemoteSettingsMy;
+using platform::ConfigOrigin;
+using platform::Json;
+
+namespace {
+
+class ApplySettings : public ::testing::Test {
+protected:
+    ApplySettings() {
+        lastwall::testing::ResetServiceStandIns();
+        auto scripted = std::make_unique<lastwall::testing::ScriptedConfigService>();
+        service = scripted.get();
+        platform::RemoteConfigService::Install(std::move(scripted));
+        world.StartPastFirstLevel();
+    }
+
+    void Apply(const std::string& config, ConfigOrigin origin = ConfigOrigin::Cached) {
+        service->config = platform::RuntimeConfig(Json::parse(config));
+        platform::ConfigResponse response;
+        response.requestOrigin = origin;
+        RemoteSettingsMy::ApplyRemoteSettings(response);
+    }
+
+    lastwall::testing::ProfileWorld world;
+    lastwall::testing::ScriptedConfigService* service = nullptr;
+    engine::LogCapture log;
+};
+
+}  // namespace
+
+TEST_F(ApplySettings, APresentKeyWinsEvenAtZeroAndAMissingOrMistypedOneKeepsTheValue) {
+    struct Case {
+        const char* config;
+        int levels;
+        float coins;
+        bool debugPanel;
+        std::string newVersion;
+        const char* error;
+    };
+    for (
+        const Case& c : {
+            Case{
+                R"({"countAllLevels":0,"chanceCoins":0,"allowDebugPanel":false,"newVersionToUpdate":""})",
+                0, 0, false, "", nullptr},
+            Case{
+                R"({"countAllLevels":40,"chanceCoins":2.5,"allowDebugPanel":true,"newVersionToUpdate":"9.0.0"})",
+                40, 2.5f, true, "9.0.0", nullptr},
+            Case{R"({})", 11, 3, true, "7.7", "Dont HAVE PARAM whith key=countAllLevels"},
+            Case{R"({"countAllLevels":null,"chanceCoins":null})", 11, 3, true, "7.7",
+                 "Dont HAVE PARAM whith key=chanceCoins"},
+            Case{
+                R"({"countAllLevels":"40","chanceCoins":"x","allowDebugPanel":1,"newVersionToUpdate":5})",
+                11, 3, true, "7.7", "PARAM whith key=countAllLevels is not of the setting's type"},
+            Case{R"({"countAllLevels":4.5})", 11, 3, true, "7.7",
+                 "PARAM whith key=countAllLevels is not of the setting's type; keeping 11"},
+        }) {
+        SCOPED_TRACE(c.config);
+        PlrRemoteSettings::countAllLevels = 11;
+        PlrRemoteSettings::chanceCoins = 3;
+        PlrRemoteSettings::allowDebugPanel = true;
+        PlrRemoteSettings::newVersionToUpdate = "7.7";
+        log.Clear();
+        Apply(c.config);
+        EXPECT_EQ(PlrRemoteSettings::countAllLevels, c.levels);
+        EXPECT_EQ(PlrRemoteSettings::chanceCoins, c.coins);
+        EXPECT_EQ(PlrRemoteSettings::allowDebugPanel, c.debugPanel);
+        EXPECT_EQ(PlrRemoteSettings::newVersionToUpdate, c.newVersion);
+        if (c.error) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error));
+        }
+    }
+}
+
+TEST_F(ApplySettings, TheListTextsTheVersionAndTwoSettingsAreNeverWritten) {
+    const std::string listA = PlrRemoteSettings::levelsCorrectParamsString;
+    const std::string listB = PlrRemoteSettings::levelsCorrectParamsStringB;
+    const std::string helmet = PlrRemoteSettings::levelsHelmetCorrectParamsString;
+    Apply(R"({"healthPercentByFree":1,"energyPriceForLevel":9,"levelsCorrectParamsString":"9,9",
+              "levelsCorrectParamsStringB":"9,9","levelsHelmetCorrectParamsString":"8,8",
+              "versionRemoteSettings":"v2"})",
+          ConfigOrigin::Remote);
+    EXPECT_EQ(PlrRemoteSettings::healthPercentByFree, 50);
+    EXPECT_EQ(PlrRemoteSettings::energyPriceForLevel, 1);
+    EXPECT_EQ(PlrRemoteSettings::levelsCorrectParamsString, listA);
+    EXPECT_EQ(PlrRemoteSettings::levelsCorrectParamsStringB, listB);
+    EXPECT_EQ(PlrRemoteSettings::levelsHelmetCorrectParamsString, helmet);
+    EXPECT_EQ(PlrRemoteSettings::versionRemoteSettings, "");
+    EXPECT_EQ(PlayerProfile::VersionRemoteSettings(), "v2");
+    EXPECT_EQ(PlayerProfile::levelsCorrectParams, (std::vector<float>{9, 9}));
+    EXPECT_EQ(PlayerProfile::levelsHelmetCorrectParams, (std::vector<float>{8, 8}));
+}
+
+TEST_F(ApplySettings, TheEnergyMaximumGoesToTheSettingAndThePreferences) {
+    Apply(R"({"MaxEnergy":7})");
+    EXPECT_EQ(PlrRemoteSettings::MaxEnergy, 7);
+    EXPECT_EQ(engine::Prefs::GetInt(PlayerProfile::maxEnergyKey), 7);
+}
+
+TEST_F(ApplySettings, ANewWellFormedAdsKeyRestartsTheWrapperOnce) {
+    struct Case {
+        const char* key;
+        bool accepted;
+    };
+    for (const Case& c :
+         {Case{"5c1f0e7a3", true}, Case{"0a1b2c3d4", true}, Case{"0A1B2C3D4", false},
+          Case{"12345", false}, Case{"zzzzzzzzz", false}, Case{"0a1b2c3d45", false}}) {
+        SCOPED_TRACE(c.key);
+        PlrRemoteSettings::AdsAppKey = AdsKeyLink::appKey = "5c1f0e7a3";
+        int restarts = 0;
+        AdsKeyLink::restartInit = [&] { ++restarts; };
+        log.Clear();
+        Apply(std::string(R"({"AdsAppKey":")") + c.key + "\"}");
+        const std::string expected = c.accepted ? c.key : "5c1f0e7a3";
+        EXPECT_EQ(PlrRemoteSettings::AdsAppKey, expected);
+        EXPECT_EQ(AdsKeyLink::appKey, expected);
+        EXPECT_EQ(restarts, c.accepted && expected != "5c1f0e7a3" ? 1 : 0);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "AdsAppKey of the configuration is not"),
+                  !c.accepted);
+        for (const auto& line : log.lines())
+            EXPECT_EQ(line.text.find(c.key), std::string::npos) << line.text;
+    }
+    AdsKeyLink::restartInit = nullptr;
+}
+
+TEST_F(ApplySettings, TheDifficultyListFollowsTheRecordedGroup) {
+    struct Case {
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+        std::vector<float> list;
+    };
+    const std::string a = "levelsCorrectParamsA", b = "levelsCorrectParamsB";
+    for (const Case& c : {Case{{b, a}, {b}, {3, 3}}, Case{{a}, {a}, {2, 2}}, Case{{b}, {b}, {3, 3}},
+                          Case{{a, b}, {a}, {2, 2}}}) {
+        PlayerProfile::gameData->abTests = c.before;
+        Apply(R"({"levelsCorrectParamsString":"2,2","levelsCorrectParamsStringB":"3,3"})");
+        EXPECT_EQ(PlayerProfile::gameData->abTests, c.after);
+        EXPECT_EQ(PlayerProfile::levelsCorrectParams, c.list);
+    }
+
+    // An empty list draws a group, records it and reads its own key; its default is its own text.
+    PlayerProfile::gameData->abTests.clear();
+    Apply(R"({})");
+    ASSERT_EQ(PlayerProfile::gameData->abTests.size(), 1u);
+    const bool groupA = PlayerProfile::gameData->abTests[0] == a;
+    EXPECT_EQ(PlayerProfile::levelsCorrectParams,
+              PlayerProfile::GetListFloatFromString(
+                  groupA ? PlrRemoteSettings::levelsCorrectParamsString
+                         : PlrRemoteSettings::levelsCorrectParamsStringB));
+}
+
+TEST_F(ApplySettings, AListEntryThatIsNoNumberGivesZeroWithItsOwnError) {
+    Apply(R"({"levelsHelmetCorrectParamsString":"1.5, ,x,,2"})");
+    EXPECT_EQ(PlayerProfile::levelsHelmetCorrectParams, (std::vector<float>{1.5f, 0, 0, 2}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to parse ' ' as float."));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to parse 'x' as float."));
+}
+
+TEST_F(ApplySettings, TheFallbackAppliesOnceAsDefaultOnANewProfileAndAsCachedLater) {
+    service->config =
+        platform::RuntimeConfig(Json::parse(R"({"AdsAppKey":"0a1b2c3d4","countAllLevels":30})"));
+    RemoteSettingsMy::Fields fields;
+    RemoteSettingsMy::ApplyDefaultRS(fields);
+    EXPECT_TRUE(log.Contains("Key: countAllLevels, Default Value: fallback"));
+    EXPECT_TRUE(log.Contains("Key: AdsAppKey, Default Value: "));
+    EXPECT_EQ(PlayerProfile::VersionRemoteSettings(), "Default");
+    EXPECT_EQ(PlrRemoteSettings::countAllLevels, 30);
+    EXPECT_TRUE(fields._applyRemoteSettings);
+    log.Clear();
+    RemoteSettingsMy::ApplyDefaultRS(fields);
+    EXPECT_FALSE(log.Contains("configResponse"));
+
+    RemoteSettingsMy::Fields later;
+    RemoteSettingsMy::ApplyDefaultRS(later);
+    EXPECT_TRUE(
+        log.Contains("RemoteSettings::ApplyRemoteSettings: configResponse = Cached(Default)"));
+    EXPECT_EQ(PlayerProfile::VersionRemoteSettings(), "Default");
+}
+
+// The packaged configuration names only keys the game reads, each with a value of its type.
+TEST_F(ApplySettings, ThePackagedConfigurationAppliesWithoutAMistypedKey) {
+    const std::string text = lastwall::testing::ReadText(LASTWALL_DEFAULT_RESOURCE_DIR
+                                                         "/RemoteConfig/remoteConfig.json");
+    ASSERT_FALSE(text.empty());
+    Apply(text, ConfigOrigin::Remote);
+    EXPECT_EQ(PlayerProfile::VersionRemoteSettings(), "lastwall-1");
+    std::vector<std::string> errors;
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Error &&
+            line.text.find("configResponse") == std::string::npos)
+            errors.push_back(line.text);
+    // The store page and the ads key are build settings, not part of the packaged tuning.
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"RemoteSettings:: Dont HAVE PARAM whith key=googlePlayLink",
+                                        "RemoteSettings:: Dont HAVE PARAM whith key=AdsAppKey"}));
+    // The label goes to the profile, and one difficulty list is read: the player's group's.
+    for (const std::string& key : service->config.GetKeys()) {
+        if (key == "versionRemoteSettings" || key.rfind("levelsCorrectParamsString", 0) == 0)
+            continue;
+        EXPECT_TRUE(log.Contains("RemoteSettings:: For=" + key + " ")) << key;
+    }
+}
