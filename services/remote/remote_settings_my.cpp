@@ -1,10 +1,13 @@
 #include "services/remote/remote_settings_my.h"
 
+#include "platform/net/network.h"
+
 #include <exception>
 #include <optional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "platform/net/network.h"
 #include "platform/services/stand_in_settings.h"
 
 namespace lastwall {
@@ -56,6 +59,12 @@ void RemoteSettingsMy::Start() {
 engine::Routine RemoteSettingsMy::CheckInternetConnection(std::shared_ptr<Fields> fields,
                                                           bool& online) {
     online = false;
+    // Switched online, every connectivity probe succeeds without a request.
+    if (platform::Network::mode == platform::NetworkMode::online) {
+        co_await engine::NextFrame{};
+        online = true;
+        co_return;
+    }
     std::optional<Async<platform::HttpResult>> request;
     const std::optional<std::string> failure = Catching([&] {
         request = platform::GetAsync()(platform::RemoteConfigSettings::Current().probeUrl,
