@@ -8,7 +8,8 @@ import os
 import sys
 from concurrent.futures import ProcessPoolExecutor
 
-from art import boosters, characters, currency, defenders, effects, png, rooms, scenes, ui, weapons
+from art import (boosters, characters, currency, defenders, effects, png, rooms, scenes, ui,
+                 weapons, zombie_parts)
 from art.raster import Canvas
 
 ICON = (256, 256)
@@ -66,6 +67,7 @@ def catalogue():
     sprites["hero"] = ((192, 256), characters.hero)
     for i, draw in enumerate(characters.ZOMBIES):
         sprites[f"zombie{i}"] = ((192, 256), draw)
+    sprites.update(zombie_parts.catalogue())
     for name, entry in sprites.items():
         items[f"Sprites/{name}.png"] = entry
     return items
