@@ -10,26 +10,13 @@
 #include "battle/hero/unit_view.h"
 #include "engine/anim/animation_state.h"
 #include "engine/render/renderer.h"
+#include "support/log_capture.h"
 
 using namespace lastwall;
+using lastwall::testing::LogCapture;
 using lastwall::testing::UnitFixture;
 
 namespace {
-
-struct LogCapture {
-    LogCapture() {
-        id = engine::Log::AddSink(
-            [this](engine::LogLevel, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { engine::Log::RemoveSink(id); }
-    int Count(const std::string& part) const {
-        int n = 0;
-        for (const std::string& line : lines) n += line.find(part) != std::string::npos;
-        return n;
-    }
-    std::vector<std::string> lines;
-    int id;
-};
 
 void RunSeconds(engine::Runtime& runtime, float seconds) {
     runtime.RunFrames(static_cast<int>(seconds * 60 + 0.5f));
