@@ -66,7 +66,11 @@ int main(int argc, char** argv) {
     }
 
     content::RegisterScenes();
-    runtime.LoadSceneNow(runtime.SceneNameOf(0));
+    if (!launch.scene.empty() && !engine::SceneManager::HasScene(launch.scene)) {
+        std::cerr << "lastwall: no scene named " << launch.scene << "\n";
+        return 2;
+    }
+    runtime.LoadSceneNow(launch.scene.empty() ? runtime.SceneNameOf(0) : launch.scene);
     int code = runtime.Run(launch.frames);
     engine::Log::SetFile("");
     return code;

@@ -1,5 +1,6 @@
 #include "content/scenes/scene_registry.h"
 
+#include "content/scenes/enemy_walk_scene.h"
 #include "content/scenes/home_scene.h"
 #include "content/scenes/start_scene.h"
 #include "engine/core/scene_manager.h"
@@ -9,6 +10,8 @@ namespace lastwall::content {
 void RegisterScenes() {
     engine::SceneManager::Register("Start", 0, BuildStartScene);
     engine::SceneManager::Register("Menu", 1, BuildHomeScene);
+    // Review scenes, reached with --scene only.
+    engine::SceneManager::Register("EnemyWalk", -1, BuildEnemyWalkScene);
 }
 
 }  // namespace lastwall::content

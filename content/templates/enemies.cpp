@@ -196,6 +196,15 @@ std::vector<const engine::Template*> EnemyTemplates() {
     return all;
 }
 
+engine::GameObject* MakeSolidBlock(const char* name, int layer, engine::Vec2 at,
+                                   engine::Vec2 size) {
+    engine::GameObject* go = engine::CreateObject(name);
+    go->SetLayer(layer);
+    go->transform()->SetPosition({at.x, at.y, 0});
+    go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+    return go;
+}
+
 const engine::Template& EnemyHealthBarTemplate() {
     static const engine::Template bar{
         "HealthBarEnemy", [](engine::GameObject& go) {

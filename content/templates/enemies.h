@@ -17,5 +17,7 @@ const engine::Template& EnemyTemplate(int unitId);
 std::vector<const engine::Template*> EnemyTemplates();
 // The world-space health bar the enemies take from the pool.
 const engine::Template& EnemyHealthBarTemplate();
+// A static solid box on a layer, centred at `at`: the ground and the wall the enemies meet.
+engine::GameObject* MakeSolidBlock(const char* name, int layer, engine::Vec2 at, engine::Vec2 size);
 
 }  // namespace lastwall::content

@@ -73,6 +73,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 parsed.error = "--log-level takes debug, warning or error";
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) break;
+        } else if (arg == "--scene") {
+            if (!value(o.scene)) break;
         } else {
             parsed.error = "unknown argument: " + arg;
         }
@@ -84,7 +86,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
     return "usage: lastwall [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
            "                [--seed N] [--fixed-dt S] [--log-level debug|warning|error]\n"
-           "                [--screenshot FILE]\n";
+           "                [--screenshot FILE] [--scene NAME]\n";
 }
 
 }  // namespace lastwall

@@ -19,6 +19,7 @@ struct LaunchOptions {
     double fixedDt = 1.0 / 60.0;
     engine::LogLevel logLevel = engine::LogLevel::Debug;
     std::string screenshot;
+    std::string scene;  // empty: the start scene
     bool help = false;
 };
 

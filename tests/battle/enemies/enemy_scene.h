@@ -61,11 +61,7 @@ struct EnemyScene {
     }
 
     engine::GameObject* Block(const char* name, int layer, engine::Vec2 at, engine::Vec2 size) {
-        engine::GameObject* go = engine::CreateObject(name);
-        go->SetLayer(layer);
-        go->transform()->SetPosition({at.x, at.y, 0});
-        go->AddComponent<engine::BoxCollider2D>()->SetSize(size);
-        return go;
+        return content::MakeSolidBlock(name, layer, at, size);
     }
 
     // An enemy of that kind standing on the ground at x, reset on its first frame.

@@ -9,7 +9,7 @@ using lastwall::ParseCommandLine;
 TEST(CommandLine, ReadsEveryOption) {
     auto parsed = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d",
                                     "--seed", "9", "--fixed-dt", "0.02", "--log-level", "warning",
-                                    "--screenshot", "shot.png"});
+                                    "--screenshot", "shot.png", "--scene", "EnemyWalk"});
     ASSERT_EQ(parsed.error, "");
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -20,6 +20,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(o.fixedDt, 0.02);
     EXPECT_EQ(o.logLevel, engine::LogLevel::Warning);
     EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.scene, "EnemyWalk");
 }
 
 TEST(CommandLine, RejectsBadValuesWithAClearReason) {
