@@ -2,6 +2,7 @@
 
 #include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton_animation.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
 namespace lastwall {

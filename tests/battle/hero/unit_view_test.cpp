@@ -273,3 +273,21 @@ TEST(UnitView, AMissingAnimationIsReportedOncePerUnit) {
     }
     EXPECT_EQ(log.Count("cannot be null."), 1);
 }
+
+TEST(UnitView, AMissingSkeletonFileDrawsThePlaceholderAndStillFollowsTheModel) {
+    engine::Runtime runtime;
+    LogCapture log;
+    UnitFixture unit;
+    unit.skeleton->SetSkeletonData(engine::SkeletonJson::Load("Skeletons/missing_kind"));
+    EXPECT_TRUE(unit.skeleton->skeletonData()->isPlaceholder());
+    runtime.Step();
+    for (int i = 0; i < 30; ++i) {
+        unit.model->TryMoveNow(i % 2 ? 1.0f : 0.0f);
+        runtime.Step();
+    }
+    unit.model->TryDie();
+    EXPECT_EQ(unit.model->state, UnitBodyState::Dead);
+    EXPECT_EQ(log.Count("nextAnimation='go' - cannot be null."), 1);
+    EXPECT_EQ(log.Count("nextAnimation='idle_stay' - cannot be null."), 1);
+    EXPECT_EQ(log.Count("nextAnimation='die_1.2 (new)' - cannot be null."), 1);
+}
