@@ -478,7 +478,7 @@ void Enemy::Die(bool manualReDie, bool isHeadshot) {
         }
     }
     isDead = true;
-    CancelInvoke();
+    for (const auto& component : gameObject()->components()) component->CancelInvoke();
     for (engine::BoxCollider2D* box : gameObject()->GetComponents<engine::BoxCollider2D>())
         box->SetEnabled(false);
     AnimSetBool(isHeadshot ? "isDeadHeadshot" : "isDead", true);
@@ -486,7 +486,8 @@ void Enemy::Die(bool manualReDie, bool isHeadshot) {
         gameObject()->SetActive(false);
         return;
     }
-    StopAllCoroutines();
+    // Running effects end with the body: every routine of the object stops.
+    for (const auto& component : gameObject()->components()) component->StopAllCoroutines();
     StartCoroutine(DisableEnemy(PlayerProfile::lenghtDieAnim + 1));
 }
 

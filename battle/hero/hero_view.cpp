@@ -33,8 +33,7 @@ void HeroView::CheckWeaponType(bool firstStart) {
         return;
     }
     animDataCurrent = animRefAssetHeroParam->animData[index];
-    if (engine::TrackEntry* entry = SetAnim(0, animDataCurrent.idle, true, "idle"))
-        entry->attachmentThreshold = 1;
+    SetAnim(0, animDataCurrent.idle, true, "idle");
 }
 
 }  // namespace lastwall

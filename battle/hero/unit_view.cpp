@@ -101,16 +101,15 @@ engine::TrackEntry* UnitView::SetAnim(int track, const std::string& animation, b
             engine::Log::Error("nextAnimation='", animation, "' - cannot be null.");
         return nullptr;
     }
-    return skeletonAnimation->state.SetAnimation(track, clip, loop);
+    engine::TrackEntry* entry = skeletonAnimation->state.SetAnimation(track, clip, loop);
+    entry->attachmentThreshold = 1;  // the outgoing keys stay applied for the whole mix
+    return entry;
 }
 
 engine::TrackEntry* UnitView::PlayAction(int track, const std::string& animation, bool loop,
                                          float mix, const char* field) {
     engine::TrackEntry* entry = SetAnim(track, animation, loop, field);
-    if (entry) {
-        entry->mixDuration = mix;
-        entry->attachmentThreshold = 1;
-    }
+    if (entry) entry->mixDuration = mix;
     return entry;
 }
 

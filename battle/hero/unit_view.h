@@ -94,7 +94,7 @@ protected:
     // the animation set (`field`) for this unit.
     engine::TrackEntry* SetAnim(int track, const std::string& animation, bool loop,
                                 const char* field);
-    // SetAnim with the view's entry settings (mix, attachment threshold 1).
+    // SetAnim with the entry's mix duration.
     engine::TrackEntry* PlayAction(int track, const std::string& animation, bool loop, float mix,
                                    const char* field);
     void QueueEmpty(int track, float mix, float delay);
