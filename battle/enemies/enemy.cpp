@@ -72,6 +72,31 @@ void Enemy::OnEnable() {
     catchErrorStr = "";
 }
 
+void Enemy::OnDisable() {
+    resetThisLife_ = false;
+}
+
+void Enemy::ApplySpawnGroup(const EnemySpawn& group) {
+    if (resetThisLife_)
+        ApplyBonus(group);
+    else
+        pendingGroup_ = group;
+}
+
+void Enemy::ApplyBonus(const EnemySpawn& group) {
+    if (group.customHealth > 0) {
+        const int add = Whole(group.customHealth * static_cast<float>(health));
+        health += add;
+        currentHealth += static_cast<float>(add);
+    }
+    if (group.customSpeed > 0) {
+        float add = group.customSpeed * walkSpeed;
+        if (group.randomSpeed) add = engine::Random::Range(0.0f, add);
+        walkSpeed += add;
+        moveSpeed += add;
+    }
+}
+
 void Enemy::Update() {
     if (enemyState == ENEMYSTATE::DEATH || !healthBar) return;
     engine::Transform* bar = healthBar->transform();
@@ -162,6 +187,11 @@ void Enemy::StartReset() {
     ResetMovementAfterSetup();
     isPlaying = true;
     CopyUnitRow();
+    resetThisLife_ = true;
+    if (pendingGroup_) {
+        ApplyBonus(*pendingGroup_);
+        pendingGroup_.reset();
+    }
 }
 
 void Enemy::CopyUnitRow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "battle/state/i_listener.h"
 #include "core/audio/sound_manager.h"
 #include "core/profile/profile_enums.h"
+#include "core/tables/level_wave_data.h"
 #include "core/tables/unit_data.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -115,6 +117,7 @@ public:
     static GameState GameStateGetSet();
 
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     void TakeDamage(float damage, engine::Vec2 force, engine::Vec2 hitPoint,
@@ -142,6 +145,10 @@ public:
     void ResetIdUnit();
     void StartReset();
     float GetKnockBackDist(float damage) const;
+    // A spawn group's extra health and speed, on the values in use: at once when this life's
+    // reset has run, else right after it (a pool copy that was never active resets on its first
+    // frame). Once per spawn.
+    void ApplySpawnGroup(const EnemySpawn& group);
     void FinishSpawning();
     void ActivateBoxCol2D();
 
@@ -172,6 +179,9 @@ private:
     engine::Routine DisableEnemy(float delay);
     // Kills, coins and their reports happen once per life, whatever repeats the death.
     bool killCounted_ = false;
+    void ApplyBonus(const EnemySpawn& group);
+    bool resetThisLife_ = false;
+    std::optional<EnemySpawn> pendingGroup_;
 };
 
 }  // namespace lastwall

@@ -219,3 +219,33 @@ TEST(Enemy, AMaximumHealthOfZeroCountsAsOneInRatios) {
     EXPECT_NEAR(enemy->knockBackPos.x, x + 0.7f, 1e-4f);
     EXPECT_NEAR(enemy->knockBackTime, 5, 1e-4f);
 }
+
+TEST(Enemy, ASpawnGroupsExtrasReachNewAndReusedCopiesOnce) {
+    EnemyScene scene;
+    EnemySpawn group;
+    group.customHealth = 0.5f;
+    group.customSpeed = 1;
+    group.randomSpeed = false;
+
+    // A copy that was never active: its reset on its first frame comes after the spawner.
+    engine::GameObject* go =
+        engine::Instantiate(content::EnemyTemplate(0), {4, 0.02f, 0}, engine::Quat::Identity());
+    auto* fresh = go->GetComponent<SmartEnemyGrounded>();
+    fresh->ApplySpawnGroup(group);
+    scene.runtime.RunFrames(2);
+    EXPECT_EQ(fresh->health, 150);
+    EXPECT_FLOAT_EQ(fresh->currentHealth, 150);
+    EXPECT_FLOAT_EQ(fresh->moveSpeed, 6);
+
+    // A reused copy: reset by the spawner, then given the group's extras.
+    Shoot(fresh, 1000, Chest(fresh));
+    scene.RunSeconds(3.2f);
+    go->SetActive(true);
+    fresh->StartReset();
+    fresh->ApplySpawnGroup(group);
+    EXPECT_EQ(fresh->health, 150) << "from the row's 100, not on top of the last life";
+    EXPECT_FLOAT_EQ(fresh->currentHealth, 150);
+    EXPECT_FLOAT_EQ(fresh->moveSpeed, 6);
+    scene.runtime.RunFrames(2);
+    EXPECT_EQ(fresh->health, 150) << "once per spawn";
+}
