@@ -291,3 +291,22 @@ TEST(UnitView, AMissingSkeletonFileDrawsThePlaceholderAndStillFollowsTheModel) {
     EXPECT_EQ(log.Count("nextAnimation='idle_stay' - cannot be null."), 1);
     EXPECT_EQ(log.Count("nextAnimation='die_1.2 (new)' - cannot be null."), 1);
 }
+
+TEST(UnitModel, AJumpRisesAndLandsBackInOnePointTwoSecondsThenIdles) {
+    engine::Runtime runtime;
+    UnitFixture unit;
+    unit.model->TryWalk();
+    runtime.Step();
+    const float ground = unit.object->transform()->localPosition().y;
+    unit.model->TryJump();
+    unit.model->TryJump();  // already jumping: no second jump
+    EXPECT_EQ(unit.model->state, UnitBodyState::Jumping);
+    RunSeconds(runtime, 0.6f);
+    const float top = unit.object->transform()->localPosition().y - ground;
+    EXPECT_NEAR(top, 3.6f, 0.15f) << "the rise: (0.6 - t) x 20 per second for 0.6 s";
+    RunSeconds(runtime, 0.65f);
+    EXPECT_FLOAT_EQ(unit.object->transform()->localPosition().y, ground);
+    EXPECT_EQ(unit.model->state, UnitBodyState::Idle);
+    runtime.Step();
+    EXPECT_EQ(unit.Playing(0), "idle_stay") << "the landing starts the idle loop";
+}
