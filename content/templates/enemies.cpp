@@ -99,6 +99,8 @@ std::shared_ptr<UnitAnimRefAsset> AnimAsset() {
                        "blinded",        "shoot"};
     asset->eventList = {"eventAttackStart", "eventAttack", "eventShoot", "eventThrow",
                         "eventFootstep"};
+    // Set on the asset itself, as no listed name fills it: the death by a headshot.
+    asset->unitAnims.dieHeadshot1 = "die_headshot_2";
     return asset;
 }
 

@@ -79,8 +79,7 @@ TEST(Enemy, TheHeadZoneDecidesAHeadshotAlsoOnAScaledEnemy) {
         Shoot(enemy, 500, feet + engine::Vec2{0, c.height * 1.9f * c.scale});
         EXPECT_EQ(enemy->enemyState, ENEMYSTATE::DEATH);
         EXPECT_EQ(enemy->model->state, UnitBodyState::Dead);
-        // Zombies have no headshot death animation: only the plain death plays one.
-        EXPECT_EQ(EnemyScene::Death(enemy) == "die_1.2 (new)", !c.headshot);
+        EXPECT_EQ(EnemyScene::Death(enemy), c.headshot ? "die_headshot_2" : "die_1.2 (new)");
     }
 }
 
@@ -205,7 +204,7 @@ TEST(Enemy, BadUnitValuesAndSettingsReadSafely) {
     SmartEnemyGrounded* other = scene.Spawn(0, 2);
     const engine::Vec2 feet = other->transform()->position().xy();
     Shoot(other, 500, feet + engine::Vec2{0, 1.86f});
-    EXPECT_NE(EnemyScene::Death(other), "die_1.2 (new)") << "still a headshot";
+    EXPECT_EQ(EnemyScene::Death(other), "die_headshot_2") << "still a headshot";
     EXPECT_EQ(log.Count("headShotMoreParam 0"), 1);
     PlrRemoteSettings::headShotMoreParam = 1.12f;
 }
