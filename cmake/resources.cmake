@@ -50,3 +50,19 @@ add_custom_command(
     VERBATIM)
 add_custom_target(remote_config DEPENDS "${LASTWALL_REMOTE_CONFIG_OUT}")
 add_dependencies(resources remote_config)
+
+# Skeleton descriptions (content/skeletons, written by tools/assets/make_skeletons.py) are read
+# as they are from Skeletons/ in the resource folder.
+file(GLOB LASTWALL_SKELETONS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/skeletons/*.json")
+set(LASTWALL_SKELETONS_STAMP "${CMAKE_BINARY_DIR}/skeletons.stamp")
+add_custom_command(
+    OUTPUT "${LASTWALL_SKELETONS_STAMP}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${LASTWALL_RESOURCE_DIR}/Skeletons"
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${LASTWALL_SKELETONS}
+            "${LASTWALL_RESOURCE_DIR}/Skeletons"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${LASTWALL_SKELETONS_STAMP}"
+    DEPENDS ${LASTWALL_SKELETONS}
+    COMMENT "Copying the skeletons into ${LASTWALL_RESOURCE_DIR}/Skeletons"
+    VERBATIM)
+add_custom_target(skeletons DEPENDS "${LASTWALL_SKELETONS_STAMP}")
+add_dependencies(resources skeletons)

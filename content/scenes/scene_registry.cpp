@@ -2,6 +2,7 @@
 
 #include "content/scenes/ads_test_scene.h"
 #include "content/scenes/dev/services_test_scene.h"
+#include "content/scenes/enemy_walk_scene.h"
 #include "content/scenes/home_scene.h"
 #include "content/scenes/playing_scene.h"
 #include "content/scenes/start_scene.h"
@@ -18,10 +19,9 @@ struct SceneEntry {
 };
 // The scenes after the start scene. Build indices 3 and 4 are the room and tutorial scenes.
 constexpr SceneEntry kScenes[] = {
-    {kHomeSceneName, 1, BuildHomeScene},
-    {"Playing", 2, BuildPlayingScene},
-    {"AdsTest", 5, BuildAdsTestScene},
-    {"ServicesTest", 6, BuildServicesTestScene},
+    {kHomeSceneName, 1, BuildHomeScene},   {"Playing", 2, BuildPlayingScene},
+    {"AdsTest", 5, BuildAdsTestScene},     {"ServicesTest", 6, BuildServicesTestScene},
+    {"EnemyWalk", 7, BuildEnemyWalkScene},
 };
 
 std::string CheckedSceneName(const std::string& name) {

@@ -27,4 +27,28 @@ Vec3 Quat::EulerAngles() const {
     return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
 }
 
+float Vec2::Angle(Vec2 a, Vec2 b) {
+    const float lengths = a.Length() * b.Length();
+    if (lengths < 1e-12f) return 0;
+    return std::acos(std::clamp(Dot(a, b) / lengths, -1.0f, 1.0f)) * kRad2Deg;
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    // A close fit of exp(-x) that keeps the step stable for any frame time.
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float result = target + (change + temp) * decay;
+    // Never past the target.
+    if ((target - current > 0) == (result > target)) {
+        result = target;
+        velocity = deltaTime > 0 ? (result - target) / deltaTime : 0;
+    }
+    return result;
+}
+
 }  // namespace engine

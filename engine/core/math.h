@@ -28,6 +28,8 @@ struct Vec2 {
     }
     static constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+    // The unsigned angle between two vectors in degrees, 0 when either has no length.
+    static float Angle(Vec2 a, Vec2 b);
 };
 
 struct Vec3 {
@@ -110,6 +112,9 @@ inline float Clamp01(float v) {
 inline float Lerp(float a, float b, float t) {
     return a + (b - a) * Clamp01(t);
 }
+// One step of a critically damped spring from `current` towards `target`, reaching it in about
+// `smoothTime` seconds without overshoot; `velocity` carries the spring's state between steps.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);

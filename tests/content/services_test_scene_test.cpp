@@ -17,7 +17,7 @@ TEST(ServicesTestScene, AnUnknownSceneNameListsTheScenesAndLoadsTheHomeScene) {
     lastwall::content::RegisterScenes("Nowhere");
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "Unknown scene \"Nowhere\"; the scenes are: Menu, Playing, AdsTest, "
-                             "ServicesTest. Loading Menu."));
+                             "ServicesTest, EnemyWalk. Loading Menu."));
     runtime.LoadSceneNow("Start");
     EXPECT_TRUE(runtime.RunUntil([] { return SceneManager::GetActiveScene().name == "Menu"; }, 10));
     // The home scene holds the dialogue layer without the developer panel.

@@ -9,7 +9,7 @@ import sys
 from concurrent.futures import ProcessPoolExecutor
 
 from art import (boosters, characters, currency, defenders, effects, png, portraits, rooms, scenes,
-                 ui, weapons)
+                 ui, weapons, zombie_parts)
 from art.raster import Canvas
 
 ICON = (256, 256)
@@ -69,6 +69,7 @@ def catalogue():
     sprites["hint_hand"] = ((128, 128), portraits.hint_hand)
     for i, draw in enumerate(characters.ZOMBIES):
         sprites[f"zombie{i}"] = ((192, 256), draw)
+    sprites.update(zombie_parts.catalogue())
     for name, entry in sprites.items():
         items[f"Sprites/{name}.png"] = entry
     items.update(portraits.catalogue())

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/enemies/enemy_enums.h"
+#include "battle/enemies/i_can_take_damage.h"
+#include "battle/state/i_listener.h"
+#include "core/audio/sound_manager.h"
+#include "core/profile/profile_enums.h"
+#include "core/tables/level_wave_data.h"
+#include "core/tables/unit_data.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class Animator;
+class BoxCollider2D;
+class GameObject;
+struct Template;
+class Transform;
+}  // namespace engine
+
+namespace lastwall {
+
+class CheckTargetHelper;
+class HealthBarEnemyNew;
+class UnitModel;
+
+// A zombie of the defence battle: its set-up from the unit table, the damage it takes (helmet,
+// head zone, numbers, knock-back), its hit reaction, its death and its answers to the battle's
+// events. The grounded walker (SmartEnemyGrounded) adds the movement.
+class Enemy : public engine::Component, public ICanTakeDamage, public IListener {
+public:
+    float maxDist4Knock = 0.7f;
+    ENEMYTYPE enemyType = ENEMYTYPE::ONGROUND;
+    std::string setNum;
+    bool useGravity = false;
+    float gravity = 35;
+    int unitId = 0;
+    UnitData unitInfo;
+    engine::Animator* helmetAnim = nullptr;
+    engine::GameObject* helmetPointObj = nullptr;
+    engine::GameObject* helmetObj = nullptr;
+    bool haveHelmet = false;
+    bool isRoomUnit = false;
+    engine::Vec2 headshotColiderPos;
+    float walkSpeed = 3;
+    float timePause = 0;
+    ATTACKTYPE attackType = ATTACKTYPE::RANGE;
+    bool defenderType = false;
+    engine::Vec2 knockBackPos;
+    float knockBackTime = 0;
+    STARTBEHAVIOR startBehavior = STARTBEHAVIOR::WALK_LEFT;
+    DIEBEHAVIOR dieBehavior = DIEBEHAVIOR::NORMAL;
+    HITBEHAVIOR hitBehavior = HITBEHAVIOR::NONE;
+    float multipleSpeed = 1;
+    int health = 100;
+    const engine::Template* dieFX = nullptr;
+    const engine::Template* hitFX = nullptr;
+    const engine::Template* bloodSplashFX = nullptr;
+    const engine::Template* spawnFx = nullptr;
+    const engine::Template* headshotBloodFX = nullptr;
+    const engine::Template* disableFX = nullptr;
+    engine::Transform* spawnDisableFX = nullptr;
+    const engine::Template* bloodPuddleFX = nullptr;
+    std::vector<const engine::Template*> explosionFX;
+    engine::Vec2 randomHitPoint{0.2f, 0.2f};
+    engine::Vec2 randomBloodPuddlePoint{0.5f, 0.25f};
+    engine::Vec2 healthBarOffset{0, 1.5f};
+    engine::Vec2 healthBarRoomOffsetPixel;
+    ENEMYSTATE enemyState = ENEMYSTATE::IDLE;
+    ENEMYSTATE tmp_state = ENEMYSTATE::NONE;
+    ENEMYEFFECT enemyEffect = ENEMYEFFECT::NONE;
+    const engine::Template* dieFrozenFX = nullptr;
+    bool canBeFreeze = true, canBePoison = true, canBeBurn = true;
+    float damageBurningPerRate = 0, rate4damageBurningPerRate = 0;
+    float resistPoisonPercent = 10;
+    float poisonSlowSpeed = 0.3f;
+    float damagePoisonPerSecond = 0;
+    float resistBurningPercent = 10;
+    float burningSpeed = 1.5f;
+    bool canBeShock = true;
+    float timeShocking = 2.1f;
+    float soundHitVol = 0.5f;
+    std::vector<SoundManager::Clip> soundHit;
+    float soundHitHelmetVol = 0.5f;
+    std::vector<SoundManager::Clip> soundHitHelmet;
+    float soundDieVol = 0.5f;
+    std::vector<SoundManager::Clip> soundDie;
+    float soundHeadshotVol = 0.5f;
+    std::vector<SoundManager::Clip> soundHeadshot;
+    float soundSpawnVol = 0.5f;
+    std::vector<SoundManager::Clip> soundSpawn;
+    float currentHealth = 0;
+    float currentHealthHelmet = 0;
+    engine::Vec2 hitPos;
+    engine::Vec2 knockBackForce;
+    bool isPlaying = false;
+    bool isStunning = false;
+    HealthBarEnemyNew* healthBar = nullptr;
+    const engine::Template* healthBarObjSetInEditor = nullptr;
+    UnitModel* model = nullptr;
+    float moveSpeed = 0;
+    CheckTargetHelper* checkTarget = nullptr;
+    bool isPlayerDetected = false;
+    float delayChasePlayerWhenDetect = 1;
+    engine::BoxCollider2D* box2d = nullptr;
+    std::string catchErrorStr;
+    BODYPART _bodyPart = BODYPART::NONE;
+    // Set from the end of a death until the next reset.
+    bool isDead = false;
+
+    // The battle's state as enemies read it: the live battle manager's, else None.
+    static GameState GameStateGetSet();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void TakeDamage(float damage, engine::Vec2 force, engine::Vec2 hitPoint,
+                    engine::GameObject* instigator, BODYPART bodyPart,
+                    const WeaponEffect* weaponEffect, WEAPON_EFFECT forceEffect) final;
+    virtual bool Hit(engine::Vec2 force, bool pushBack, bool knockDownRagdoll, bool shock);
+    void KnockBackStart(engine::Vec2 force, float damage);
+    virtual void KnockBack2(engine::Vec2 force, float stunningTime);
+    virtual void Die(bool manualReDie, bool isHeadshot);
+    virtual void DetectPlayer(float /*delayChase*/) {}
+    // Status effects over time (the status-effect module overrides them); a hit carrying one
+    // calls them.
+    virtual void DoFreeze(float /*time*/, engine::GameObject* /*instigator*/) {}
+    virtual void Lighting(float /*time*/, engine::GameObject* /*instigator*/) {}
+    virtual void DoBurning(float /*damage*/, float /*time*/, engine::GameObject* /*instigator*/,
+                           float /*rate*/) {}
+    virtual void Poison(float /*damage*/, float /*time*/, engine::GameObject* /*instigator*/) {}
+    virtual void DoShoking(float /*damage*/, float /*time*/, engine::GameObject* /*instigator*/) {}
+
+    void SetEnemyState(ENEMYSTATE state);
+    void AnimSetTrigger(const std::string& name);
+    void AnimSetBool(const std::string& name, bool value, float time = 0);
+    void AnimSetFloat(const std::string& name, float value);
+    bool isFacingRight() const;
+    void ResetIdUnit();
+    void StartReset();
+    float GetKnockBackDist(float damage) const;
+    // A spawn group's extra health and speed, on the values in use: at once when this life's
+    // reset has run, else right after it (a pool copy that was never active resets on its first
+    // frame). Once per spawn.
+    void ApplySpawnGroup(const EnemySpawn& group);
+    void FinishSpawning();
+    void ActivateBoxCol2D();
+
+    void IPlay() override {}
+    void ISuccess() override {}
+    void IPause() override;
+    void IUnPause(float spendTime) override;
+    void IGameOver() override;
+
+protected:
+    // The movement halves of the reset (SmartEnemyGrounded).
+    virtual void ResetMovementBeforeRow() {}
+    virtual void ResetMovementAfterSetup() {}
+    // The first-frame set-up, run from the reset.
+    void SetupFromRow();
+    // The maximum health for ratios: 1 when the row gave none.
+    float MaxHealth() const { return health > 0 ? static_cast<float>(health) : 1.0f; }
+
+private:
+    void CopyUnitRow();
+    void BreakHelmet();
+    bool IsHeadshot(engine::Vec2 hitPoint) const;
+    void ShowDamage(int damage);
+    void CountKill();
+    engine::Routine AddHealthBar();
+    engine::Routine DeactivateAfterDelay(float delay, engine::GameObject* object);
+    engine::Routine ResetKnockBack2();
+    engine::Routine DisableEnemy(float delay);
+    // Kills, coins and their reports happen once per life, whatever repeats the death.
+    bool killCounted_ = false;
+    void ApplyBonus(const EnemySpawn& group);
+    bool resetThisLife_ = false;
+    std::optional<EnemySpawn> pendingGroup_;
+};
+
+}  // namespace lastwall

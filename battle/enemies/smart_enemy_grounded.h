@@ -1,0 +1,50 @@
+#pragma once
+
+#include "battle/enemies/enemy.h"
+#include "engine/core/math.h"
+
+namespace lastwall {
+
+class Controller2D;
+class SortingOrder2D;
+
+// The walking zombie: each frame it senses what lies ahead, stands a moment when it senses the
+// wall, and after all other per-frame work moves its body: a smoothed walk along its facing (or
+// a chase of the hero), overridden by the knock-back glide.
+class SmartEnemyGrounded : public Enemy {
+public:
+    // Speeds in world units per second.
+    engine::Vec3 velocity;
+    SortingOrder2D* sortingOrder = nullptr;
+    engine::Vec2 _direction{-1, 0};
+    Controller2D* controller = nullptr;
+    float velocityXSmoothing = 0;
+    bool findHero = false;
+    bool findHeroStart = false;
+    engine::Transform* targetHero = nullptr;
+    bool allowCheckAttack = true;
+
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    bool Hit(engine::Vec2 force, bool pushBack, bool knockDownRagdoll, bool shock) override;
+    void DetectPlayer(float delayChase) override;
+    void Flip();
+    void OnChangeOrder();
+    void OnChangeOrderManual(int setOrder);
+
+protected:
+    void ResetMovementBeforeRow() override { GetHeroPosition(); }
+    void ResetMovementAfterSetup() override;
+
+private:
+    void GetHeroPosition();
+    void HandleAnimation();
+    void KnockBackMove();
+    void ChaseHero();
+    void Walk();
+    engine::Routine DelayBeforeChasePlayer(float delay);
+};
+
+}  // namespace lastwall
