@@ -24,7 +24,7 @@ void AddButtons() {
     auto add = [panel, row = 0](const std::string& name, const std::string& label,
                                 std::function<void()> action) mutable {
         MakeButton(panel, name, "Sprites/button_blue", label,
-                   Place::At({0, 1}, {24, -132 - 96.0f * row++}, {260, 84}))
+                   Place::At({0, 1}, {24, -132 - 96.0f * row++}, {230, 84}))
             ->onClick.AddListener(std::move(action));
     };
     add("EnergyReward", "+3 energy", [] {
