@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "services/ads/rewarded_ads_energy_button.h"
 #include "services/energy/energy_manager.h"
 
 namespace lastwall::content {
@@ -64,6 +65,22 @@ engine::Image* MakeBubble(engine::Transform* panel, const std::string& name,
     return bubble;
 }
 
+// One energy point for a rewarded advertisement, below the bubbles; "..." while it waits for one.
+void MakeAdButton(engine::Transform* window) {
+    engine::Button* ad = MakeButton(window, "AdButton", "Sprites/button_green", "+1",
+                                    Place::At({0.5f, 0.5f}, {0, -186}, {220, 72}));
+    MakeImage(ad->transform(), "Icon", "Sprites/icon_play", Place::At({0, 0.5f}, {16, 0}, {44, 44}))
+        ->raycastTarget = false;
+    engine::GameObject* label = ad->transform()->Find("Text")->gameObject();
+    label->GetComponent<engine::Text>()->fontSize = 36;
+    engine::Text* waiting = MakeText(ad->transform(), "Loading", "...", 36, Place::Stretch());
+    waiting->gameObject()->SetActive(false);
+    auto* offer = window->gameObject()->AddComponent<RewardedAdsEnergyButton>();
+    offer->_showAdButton = ad;
+    offer->textButton = label;
+    offer->adsLoadingIndicator = waiting->gameObject();
+}
+
 void MakeBuyWindow(engine::Transform* root, Parts& parts) {
     engine::Image* window = MakeImage(root, "_winBuyEnergy", "", Place::Stretch(), kDim);
     engine::Image* panel = MakeImage(window->transform(), "Panel", "Sprites/panel_frame",
@@ -91,6 +108,7 @@ void MakeBuyWindow(engine::Transform* root, Parts& parts) {
     MakeBubble(p, "_textEnergyBubble2", "_txtEnergyBubbleFull");
     parts.close = MakeButton(p, "ButtonClose", "Sprites/icon_close", "",
                              Place::At({1, 1}, {-14, -14}, {64, 64}));
+    MakeAdButton(window->transform());
     parts.window = window->gameObject();
 }
 }  // namespace

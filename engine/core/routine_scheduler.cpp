@@ -104,6 +104,7 @@ void RoutineScheduler::Advance(std::unique_ptr<Task> task) {
 void RoutineScheduler::Resume(TaskList& list, const std::function<bool(const Task&)>& ready) {
     TaskList waiting;
     waiting.swap(list);
+    inPass_.push_back(&waiting);
     for (size_t i = 0; i < waiting.size(); ++i) {
         auto& task = waiting[i];
         if (task->stopped || task->ended) {
@@ -115,6 +116,7 @@ void RoutineScheduler::Resume(TaskList& list, const std::function<bool(const Tas
         else
             list.push_back(std::move(task));
     }
+    inPass_.pop_back();
 }
 
 void RoutineScheduler::ResumeDue(TaskList& heap, double now) {
@@ -124,6 +126,7 @@ void RoutineScheduler::ResumeDue(TaskList& heap, double now) {
         due.push_back(std::move(heap.back()));
         heap.pop_back();
     }
+    inPass_.push_back(&due);
     for (auto& task : due) {
         if (task->stopped || task->ended) {
             EndTask(*task);
@@ -135,6 +138,7 @@ void RoutineScheduler::ResumeDue(TaskList& heap, double now) {
             Advance(std::move(task));
         }
     }
+    inPass_.pop_back();
 }
 
 void RoutineScheduler::EndTask(Task& task) {

@@ -49,9 +49,13 @@ private:
     using TaskList = std::vector<std::unique_ptr<Task>>;
 
     static bool EndsLater(const std::unique_ptr<Task>& a, const std::unique_ptr<Task>& b);
+    // Every list a routine can wait in, those a resume pass is working through included, so a
+    // stop reaches a routine that the pass has taken up but not yet resumed.
     std::vector<TaskList*> WaitLists() {
-        return {&frameWaiters_, &endOfFrameWaiters_, &physicsWaiters_, &scaledTimers_,
-                &realTimers_};
+        std::vector<TaskList*> lists{&frameWaiters_, &endOfFrameWaiters_, &physicsWaiters_,
+                                     &scaledTimers_, &realTimers_};
+        lists.insert(lists.end(), inPass_.begin(), inPass_.end());
+        return lists;
     }
     void Advance(std::unique_ptr<Task> task);
     void Resume(TaskList& list, const std::function<bool(const Task&)>& ready);
@@ -63,6 +67,8 @@ private:
     // touches the ones that are due.
     TaskList frameWaiters_, endOfFrameWaiters_, physicsWaiters_, scaledTimers_, realTimers_;
     std::vector<Task*> running_;
+    // The routines that resume passes have taken out of their lists.
+    std::vector<TaskList*> inPass_;
     uint64_t nextId_ = 1;
     std::vector<std::unique_ptr<Invoke>> invokes_;
 };

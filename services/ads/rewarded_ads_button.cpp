@@ -10,6 +10,7 @@
 #include "services/ads/ad_mediation_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/reward_settings.h"
+#include "services/dialogue/dialogue_manager.h"
 
 namespace lastwall {
 
@@ -69,7 +70,20 @@ void RewardedAdsButton::ShowAdOfKind(TYPE_REWARD kind) {
         ads->typeReward = kind;
         ads->getRewarded = RewardedAdCoins();
     }
+    RewardedAdsButton::ShowAd();
+}
+
+void RewardedAdsButton::ShowAd() {
     RewardedAds::ShowAd();
+    CheckTutorial();
+}
+
+void RewardedAdsButton::CheckTutorial() {
+    if (PlayerProfile::LevelPass() > 2) return;
+    if (DialogueManager::Instance)
+        DialogueManager::Instance->ButtonContinue();
+    else
+        engine::Log::Warning("RewardedAdsButton:: no DialogueManager for the tutorial step");
 }
 
 void RewardedAdsButton::OnAdShown() {
@@ -101,6 +115,7 @@ void RewardedAdsButton::But_FreeDouble() {
     SoundManager::Click();
     if (AdsManager::Instance) AdsManager::Instance->typeReward = TYPE_REWARD::FREE_DOUBLE_COINS;
     CompleteProceed();
+    CheckTutorial();
 }
 
 }  // namespace lastwall

@@ -30,6 +30,8 @@ public:
 
 protected:
     void OnAdLoaded() override;
+    // Asks; on the early levels the open tutorial hint then moves on a line.
+    void ShowAd() override;
     void OnAdShown() override;
     void OnAdFailedToLoad() override;
 
@@ -39,6 +41,8 @@ protected:
     void ShowAdOfKind(TYPE_REWARD kind);
 
 private:
+    // While at most two levels are passed, the tutorial hint waiting for this press advances.
+    static void CheckTutorial();
     // Which of the two buttons shows for the levels passed.
     void ChooseButtonByLevel();
 };

@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "platform/text/number_text.h"
+#include "services/dialogue/dialogue_manager.h"
 
 namespace lastwall {
 
@@ -50,7 +51,14 @@ void EnergyManager::Awake() {
 }
 
 void EnergyManager::OnEnable() {
-    if (isWindowMode && !destroyingItself_) StartUp();
+    if (destroyingItself_) return;
+    DialogueManager::OnEndDialogue.Add([this](TODO_AFTER_DIALOGUE) { ReleaseTutorialHold(); },
+                                       this);
+    if (isWindowMode) StartUp();
+}
+
+void EnergyManager::OnDisable() {
+    DialogueManager::OnEndDialogue.RemoveOwner(this);
 }
 
 void EnergyManager::Start() {

@@ -148,6 +148,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;

@@ -5,6 +5,7 @@
 #include "core/profile/player_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "services/dialogue/dialogue_manager.h"
 #include "services/energy/energy_manager.h"
 
 namespace lastwall {
@@ -97,7 +98,12 @@ void RewardsManager_Client::SetMoreRewardForExample() {
     ShowRewards();
 }
 
-void RewardsManager_Client::CheckAndShowNextTutorial() {}
+void RewardsManager_Client::CheckAndShowNextTutorial() {
+    if (DialogueManager::Instance)
+        DialogueManager::CheckStartedTutorialAndShowNextTutorial();
+    else
+        engine::Log::Warning("#RewardSystem no DialogueManager for the tutorial step");
+}
 
 void RewardsManager_Client::SoundClick() {
     SoundManager::Click();
@@ -120,6 +126,7 @@ void RewardsManager_Client::Button_ClaimButtonClicked() {
         StartCoroutine(module->CheckAndShowWindow(true));
     else
         engine::Log::Warning("#RewardSystem no energy module for the claimed energy");
+    CheckAndShowNextTutorial();
     isGiveEnergy = false;
 }
 

@@ -1,5 +1,5 @@
 // The energy module in the home scene, in runs of the real scenes: the points regenerated while
-// the game was closed, and the buy window opened from the energy bar.
+// the game was closed, the buy window opened from the energy bar, and its advertisement button.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -69,6 +69,37 @@ TEST(EnergyHome, TheTimeClosedIsCreditedAndQuitStoresTheRunningTimer) {
     const double before = LocalClock::ElapsedSeconds(*saved, LocalClock::Now());
     EXPECT_GE(before, 489);
     EXPECT_LE(before, 489 + 30);
+}
+
+// From 3 levels passed (the developer key), the buy window's "+1" button shows a rewarded
+// advertisement whose reward adds one point through the reward window.
+TEST(EnergyHome, TheBuyWindowsAdvertisementAddsOnePoint) {
+    lastwall::testing::GameRun run;
+    const auto data = run.folder / "data";
+    WriteClosedGame(data, 2, 0);
+    std::ofstream(data / "services.json")
+        << R"({"network":"online","ads":{"fill":"always","showSeconds":3}})";
+    std::ofstream(run.folder / "in.txt") << "300 key LeftControl A\n"
+                                            "400 click /EnergyManager/EnergyBar/_addEnergyButton\n"
+                                            "460 click /EnergyManager/_winBuyEnergy/AdButton\n";
+    ASSERT_EQ(run.Start("", "--headless --input " + (run.folder / "in.txt").string(), 900), 0)
+        << run.Output();
+
+    EXPECT_EQ(ReadPrefs(data)["EnergyCount"]["int"], 3);
+    std::ifstream events(data / "analytics.jsonl");
+    int granted = 0;
+    for (std::string line; std::getline(events, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event["event"] != "qn7_ShowRewardedAd_AddEnergy") continue;
+        ++granted;
+        EXPECT_EQ(event["parameters"]["qn_CountRewardAd_AddEnergy"], "1");
+        EXPECT_EQ(event["parameters"]["qn_RewardAd_CoinsRewarded"], "150");
+    }
+    EXPECT_EQ(granted, 1) << run.Output();
+    std::ifstream save(data / "gameData.json");
+    std::string record;
+    std::getline(save, record);
+    EXPECT_EQ(nlohmann::json::parse(record)["CountRewardAd_AddEnergy"], 1);
 }
 
 namespace {

@@ -221,3 +221,50 @@ TEST(RoutineStop, ARoutineMayStopItsHostsRoutinesAndStartTheNext) {
     // The timer is due before the frame waiters of the same frame, so "other" never resumes.
     EXPECT_EQ(seen, (std::vector<std::string>{"next started", "stopper ran on", "next resumed"}));
 }
+
+// A stop must reach a routine that the same resume pass has already taken up: routine A's step
+// stops routine B, and both are due in that pass.
+struct SamePassCase {
+    const char* name;
+    bool timers;   // both wait seconds (B due a little after A) instead of a frame
+    bool stopAll;  // A stops every routine of B's host instead of B alone
+};
+
+class RoutineStopInPass : public ::testing::TestWithParam<SamePassCase> {};
+
+Routine WaitOne(bool timers, float seconds) {
+    if (timers)
+        co_await WaitForSeconds{seconds};
+    else
+        co_await NextFrame{};
+}
+
+TEST_P(RoutineStopInPass, TheStoppedRoutineDoesNotRunAgain) {
+    const auto& c = GetParam();
+    Runtime runtime;
+    Host* hostA = MakeHost();
+    Host* hostB = MakeHost();
+    Coroutine b;
+    int bSteps = 0;
+    hostA->StartCoroutine([](SamePassCase c, Host* hostB, Coroutine& b) -> Routine {
+        co_await WaitOne(c.timers, 0.49f);
+        if (c.stopAll)
+            hostB->StopAllCoroutines();
+        else
+            hostB->StopCoroutine(b);
+    }(c, hostB, b));
+    b = hostB->StartCoroutine([](bool timers, int& steps) -> Routine {
+        co_await WaitOne(timers, 0.5f);
+        ++steps;
+    }(c.timers, bSteps));
+    runtime.RunFrames(40);
+    EXPECT_EQ(bSteps, 0);
+    EXPECT_EQ(runtime.waitingRoutineCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, RoutineStopInPass,
+                         ::testing::Values(SamePassCase{"frameOne", false, false},
+                                           SamePassCase{"frameAll", false, true},
+                                           SamePassCase{"timerOne", true, false},
+                                           SamePassCase{"timerAll", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 
 #include "battle/state/game_manager.h"
 #include "battle/ui/menu_manager.h"
+#include "content/templates/energy_manager.h"
 #include "content/ui/ui_builder.h"
 #include "core/feedback/popup_message_manager.h"
 #include "core/locale/localized_text.h"
@@ -18,6 +19,9 @@
 #include "services/ads/rewarded_ads_bank_button.h"
 #include "services/ads/rewarded_ads_button.h"
 #include "services/ads/rewarded_ads_continue_button.h"
+#include "services/ads/rewarded_ads_energy_button.h"
+#include "services/dialogue/dialogue_manager.h"
+#include "services/energy/energy_manager.h"
 
 using namespace lastwall;
 using lastwall::testing::AdsWorld;
@@ -158,7 +162,14 @@ TEST(ContinueWindow, TheFreeContinueRestoresHalfTheWallWithoutAGrant) {
 
 // ---- Grants ---------------------------------------------------------------------------------
 
-enum class Kind { Bank, Double, Continue, FreeDouble };
+// A dialogue player whose lines only count their display: the early tutorial hints wait for the
+// presses of these buttons.
+struct CountingDialogue : DialogueManager {
+    int shown = 0;
+    void DisplayCurrentLine() override { ++shown; }
+};
+
+enum class Kind { Bank, Double, Continue, FreeDouble, Energy };
 struct GrantCase {
     const char* name;
     Kind kind;
@@ -168,6 +179,9 @@ struct GrantCase {
     const char* event;
     const char* coinsReported;
     std::vector<int> claimed;
+    int levelPass = 8;         // the free double's row: 1
+    bool dialogue = true;      // the scene has a dialogue player, its hint on the first of 3 lines
+    bool energyModule = true;  // the energy rows: the scene has the energy module
 };
 void PrintTo(const GrantCase& c, std::ostream* os) {
     *os << c.name;
@@ -196,9 +210,23 @@ TEST_P(Grants, PayCountReportAndRestartTheClock) {
                 engine::CreateObject("GameManager")->AddComponent<GameManager>();
                 engine::CreateObject("MenuManager")->AddComponent<MenuManager>();
                 break;
+            case Kind::Energy:
+                window = AddWindow<RewardedAdsEnergyButton>("Energy");
+                break;
         }
     });
-    PlayerProfile::LevelPass(c.kind == Kind::FreeDouble ? 1 : 8);
+    if (c.kind == Kind::Energy && c.energyModule) {
+        // Made once the profile has loaded, as the home scene's is.
+        engine::Prefs::SetInt("EnergyCount", 2);
+        content::AddEnergyManager(5);
+    }
+    CountingDialogue* hint = nullptr;
+    if (c.dialogue) {
+        hint = engine::CreateObject("Dialogue")->AddComponent<CountingDialogue>();
+        hint->dialogueLines.resize(3);
+        hint->currentLineIndex = 0;
+    }
+    PlayerProfile::LevelPass(c.levelPass);
     PlayerProfile::SavedCoins(1000);
     ads.gate().getRewarded = c.getRewarded;
     PlayerProfile::lastTimeInterstitionalShow = -1000;
@@ -225,6 +253,21 @@ TEST_P(Grants, PayCountReportAndRestartTheClock) {
         EXPECT_EQ(PlayerProfile::CurrentLevelBuyContinue(), 1);
         EXPECT_TRUE(log.Contains("GameManager:: AddHealth 30"));
     }
+    if (c.kind == Kind::Energy) {
+        EXPECT_TRUE(window->_showAdButton->interactable);
+        if (c.energyModule)
+            EXPECT_EQ(EnergyManager::Instance()->energyCountPublic(), 3);
+        else
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no EnergyManager"));
+    }
+    // Up to two levels passed, the press moves the tutorial hint on by one line.
+    const int hintLines = c.levelPass <= 2 ? 1 : 0;
+    if (hint) {
+        EXPECT_EQ(hint->currentLineIndex, hintLines);
+        EXPECT_EQ(hint->shown, hintLines);
+    } else {
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no DialogueManager"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewarded, Grants,
@@ -235,7 +278,8 @@ INSTANTIATE_TEST_SUITE_P(Rewarded, Grants,
                                                      "qn_CountRewardAd_AddCoins",
                                                      "qn7_ShowRewardedAd_AddCoins",
                                                      "150",
-                                                     {150}},
+                                                     {150},
+                                                     2},
                                            GrantCase{"Double",
                                                      Kind::Double,
                                                      40,
@@ -260,6 +304,25 @@ INSTANTIATE_TEST_SUITE_P(Rewarded, Grants,
                                                      "qn7_ShowRewardedAd_Continue",
                                                      "150",
                                                      {}},
+                                           GrantCase{"Energy",
+                                                     Kind::Energy,
+                                                     5,
+                                                     0,
+                                                     "qn_CountRewardAd_AddEnergy",
+                                                     "qn7_ShowRewardedAd_AddEnergy",
+                                                     "150",
+                                                     {}},
+                                           GrantCase{"EnergyWithoutTheModule",
+                                                     Kind::Energy,
+                                                     5,
+                                                     0,
+                                                     "qn_CountRewardAd_AddEnergy",
+                                                     "qn7_ShowRewardedAd_AddEnergy",
+                                                     "150",
+                                                     {},
+                                                     8,
+                                                     true,
+                                                     false},
                                            GrantCase{"FreeDouble",
                                                      Kind::FreeDouble,
                                                      40,
@@ -267,7 +330,9 @@ INSTANTIATE_TEST_SUITE_P(Rewarded, Grants,
                                                      "",
                                                      "qn7_ShowRewardedAd_FreeDouble",
                                                      "40",
-                                                     {40}}),
+                                                     {40},
+                                                     1,
+                                                     false}),
                          [](const ::testing::TestParamInfo<GrantCase>& info) {
                              return std::string(info.param.name);
                          });

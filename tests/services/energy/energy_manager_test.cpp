@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/profile/player_profile.h"
+#include "services/dialogue/dialogue_manager.h"
 #include "services/energy/energy_world.h"
 
 using namespace lastwall;
@@ -248,13 +249,14 @@ TEST(Energy, TheEnergyLessonHoldsRegenerationUntilTheTutorialIsOver) {
     world.Play(1300);
     EXPECT_EQ(module->energyCountPublic(), 3);
 
+    // The end of each dialogue checks whether the tutorial is over.
     PlayerProfile::gameData->CurrentTutorial = 4;
-    module->ReleaseTutorialHold();
+    DialogueManager::OnEndDialogue.Raise(TODO_AFTER_DIALOGUE::None);
     world.Play(700);
     EXPECT_EQ(module->energyCountPublic(), 3);
 
     PlayerProfile::gameData->CurrentTutorial = -100;
-    module->ReleaseTutorialHold();
+    DialogueManager::OnEndDialogue.Raise(TODO_AFTER_DIALOGUE::None);
     world.Play(601);
     EXPECT_EQ(module->energyCountPublic(), 4);
     PlayerProfile::gameData.reset();

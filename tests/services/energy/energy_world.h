@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/templates/energy_manager.h"
+#include "core/profile/player_profile.h"
 #include "engine/engine.h"
 #include "engine/sdl/headless_front_end.h"
 #include "engine/ui/text.h"
@@ -13,16 +14,22 @@
 
 namespace lastwall::testing {
 
-// A headless runtime over a fresh data folder with the wall clock held still, in which the energy
-// module of the home scene is built; frames may be long, so hours of play take few of them.
+// A headless runtime over a fresh data folder with the wall clock held still and a new game's
+// save record, in which the energy module of the home scene is built; frames may be long, so
+// hours of play take few of them.
 class EnergyWorld {
 public:
     EnergyWorld() : runtime_(engine::RuntimeOptions{.dataDir = data_.str()}) {
         platform::LocalClock::SetTestNow(platform::MakeLocalTime(2026, 12, 26, 9, 0, 0));
+        // The buy window's advertisement button reads the levels passed.
+        PlayerProfile::gameData = std::make_unique<PlrProfData>();
         runtime_.time().maximumDeltaTime = 60;
         runtime_.SetFrontEnd(std::make_unique<engine::HeadlessFrontEnd>());
     }
-    ~EnergyWorld() { platform::LocalClock::UseSystemClock(); }
+    ~EnergyWorld() {
+        platform::LocalClock::UseSystemClock();
+        PlayerProfile::gameData.reset();
+    }
 
     engine::Runtime& runtime() { return runtime_; }
     const TempDir& data() const { return data_; }

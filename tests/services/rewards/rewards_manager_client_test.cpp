@@ -10,6 +10,7 @@
 #include "content/templates/icons_manager.h"
 #include "core/feedback/icons_items_manager.h"
 #include "core/profile/player_profile.h"
+#include "services/dialogue/dialogue_manager.h"
 #include "services/energy/energy_world.h"
 #include "services/rewards/reward_world.h"
 
@@ -102,6 +103,31 @@ TEST_F(RewardClient, GemsAreCreditedAtOnceUnderTheUpdateTitleAndTheirClaimLeaves
     Frames(40);
     EXPECT_FALSE(module_->_winBuyEnergy->activeSelf());
     EXPECT_TRUE(starts_.empty());
+}
+
+// Opening the buy window and claiming an energy reward each let a running tutorial go on a line.
+TEST_F(RewardClient, TheWindowAndAnEnergyClaimMoveARunningTutorialOn) {
+    engine::LogCapture log;
+    module_->But_OpenWinBuyEnergy();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no DialogueManager"));
+
+    auto* player = engine::CreateObject("Dialogue")->AddComponent<DialogueManager>();
+    player->dialogueLines.resize(3);
+    player->currentLineIndex = 0;
+    PlayerProfile::gameData->CurrentTutorial = 4;
+    module_->But_OpenWinBuyEnergy();
+    EXPECT_EQ(player->currentLineIndex, 1);
+    module_->RefillEnergyIfNeeded(1, true);
+    StepUntilReady();
+    scene_->client->Button_ClaimButtonClicked();
+    EXPECT_EQ(player->currentLineIndex, 2);
+    // A gem claim, or no tutorial running, leaves the dialogue alone.
+    scene_->client->SetGemsReward(5, "");
+    StepUntilReady();
+    scene_->client->Button_ClaimButtonClicked();
+    PlayerProfile::gameData->CurrentTutorial = -100;
+    module_->But_OpenWinBuyEnergy();
+    EXPECT_EQ(player->currentLineIndex, 2);
 }
 
 TEST_F(RewardClient, CoinsAreCreditedAtOnce) {
