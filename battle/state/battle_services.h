@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/state/dialogue_follow_ups.h"
 #include "core/profile/profile_enums.h"
 #include "engine/core/event.h"
+#include "services/dialogue/dialogue_records.h"
 
 namespace lastwall {
 

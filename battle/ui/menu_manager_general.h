@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/state/dialogue_follow_ups.h"
 #include "core/profile/profile_enums.h"
 #include "engine/core/component.h"
+#include "services/dialogue/dialogue_records.h"
 
 namespace engine {
 class Button;

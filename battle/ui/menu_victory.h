@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/state/dialogue_follow_ups.h"
 #include "engine/core/component.h"
+#include "services/dialogue/dialogue_records.h"
 
 namespace engine {
 class GameObject;
