@@ -6,9 +6,7 @@
 #include "content/templates/toast.h"
 #include "content/ui/ui_builder.h"
 #include "core/feedback/black_screen_ui.h"
-#include "core/feedback/floating_text_manager.h"
 #include "core/shell/safe_area.h"
-#include "core/shell/spawn_system_helper.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -36,13 +34,6 @@ void AddFadeLayer() {
     canvas->gameObject()->AddComponent<BlackScreenUI>();
 }
 
-void AddFloatingTexts() {
-    engine::GameObject* go = engine::CreateObject("FloatingTextManager");
-    auto* pool = go->AddComponent<SpawnSystemHelper>();
-    pool->objectsToPreload = {&FloatingTextTemplate()};
-    pool->objectsToPreloadTimes = {8};
-    go->AddComponent<FloatingTextManager>()->FloatingText = &FloatingTextTemplate();
-}
 }  // namespace
 
 void BuildHomeScene(engine::Scene&) {
@@ -51,7 +42,7 @@ void BuildHomeScene(engine::Scene&) {
     AddMenuCanvas();
     AddEnergyManager(10);
     AddRewardClient(40);
-    AddFloatingTexts();
+    AddFloatingTextManager();
     AddToast(50);
     AddFadeLayer();
 }

@@ -5,6 +5,8 @@
 #include "content/ui/ui_builder.h"
 #include "core/feedback/auto_destroy.h"
 #include "core/feedback/floating_text.h"
+#include "core/feedback/floating_text_manager.h"
+#include "core/shell/spawn_system_helper.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -49,6 +51,14 @@ const engine::Template& FloatingTextTemplate() {
             go.AddComponent<AutoDestroy>()->destroyAfterTime = kRiseSeconds;
         }};
     return floatingText;
+}
+
+void AddFloatingTextManager() {
+    engine::GameObject* go = engine::CreateObject("FloatingTextManager");
+    auto* pool = go->AddComponent<SpawnSystemHelper>();
+    pool->objectsToPreload = {&FloatingTextTemplate()};
+    pool->objectsToPreloadTimes = {8};
+    go->AddComponent<FloatingTextManager>()->FloatingText = &FloatingTextTemplate();
 }
 
 }  // namespace lastwall::content
