@@ -53,10 +53,10 @@ engine::SpriteRenderer* Stretched(engine::Transform* parent, const std::string& 
 // The number label: a world-space plate with an active and a dimmed text.
 void AddLabel(engine::GameObject& owner, float height) {
     engine::GameObject* go = engine::CreateObject("HealthBar", owner.transform());
-    go->transform()->SetLocalPosition({0, height, -0.1f});
     go->transform()->SetLocalScale({kLabelScale, kLabelScale, 1});
     auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta({120, 52});
+    rect->SetSizeDelta({84, 40});
+    go->transform()->SetLocalPosition({0, height, -0.1f});
     auto* canvas = go->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
     canvas->sortingOrder = 100;
@@ -70,8 +70,8 @@ void AddLabel(engine::GameObject& owner, float height) {
     bar->IMG_HealthBarBG = plain;
     bar->GO_HealthBarBG_Color = coloured->gameObject();
     bar->IMG_HealthBarBG_Color = coloured;
-    bar->healthTxt = MakeText(go->transform(), "Text", "", 36, Place::Stretch());
-    bar->healthTxtInActive = MakeText(go->transform(), "TextInActive", "", 36, Place::Stretch());
+    bar->healthTxt = MakeText(go->transform(), "Text", "", 30, Place::Stretch());
+    bar->healthTxtInActive = MakeText(go->transform(), "TextInActive", "", 30, Place::Stretch());
 }
 
 engine::GameObject* Border(engine::Transform* parent, const std::string& name, engine::Vec2 size,

@@ -214,10 +214,11 @@ void GridManager::GenerateLevel(LevelData& level) {
         const engine::Vec3 at = levelObject->transform()->position();
         levelObject->transform()->SetPosition({w * 0.5f - g * 0.5f, -2, at.z});
     }
+    // The backdrop is as wide as the board and 3 units more on either side, under its middle.
     if (bglevelObject) {
         bglevelObject->SetSize({g + 6, bglevelObject->size().y});
         const engine::Vec3 at = bglevelObject->transform()->localPosition();
-        bglevelObject->transform()->SetLocalPosition({w * 0.5f + g * 0.5f, at.y, at.z});
+        bglevelObject->transform()->SetLocalPosition({0, at.y, at.z});
     }
 
     float duration = 0;
