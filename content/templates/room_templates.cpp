@@ -133,6 +133,8 @@ const engine::Template& Hero() {
     static const engine::Template t{
         "Hero", [](engine::GameObject& go) {
             go.SetTag("Player");
+            // A body of its own: the room it stands in carries a body that rests between drags.
+            go.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
             auto* box = go.AddComponent<engine::BoxCollider2D>();
             box->SetSize({0.5f, 1.1f});
             box->SetIsTrigger(true);

@@ -52,6 +52,7 @@ public:
                            10);
         PlayerProfile::RoomsLevelPass(roomsPassed);
         PlayerProfile::levelRoomPlaying = number;
+        PlayerProfile::isGetVictory = false;
         runtime_->LoadSceneNow("RoomGame");
         runtime_->RunFrames(3);
     }

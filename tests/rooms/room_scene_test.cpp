@@ -8,6 +8,7 @@
 #include "rooms/room_run.h"
 
 using namespace engine;
+using lastwall::PlayerProfile;
 using lastwall::testing::RoomRun;
 
 namespace {
@@ -32,4 +33,163 @@ TEST(RoomScene, LevelZeroShowsItsRoomsHeroAndObjects) {
     run.frontEnd().SetScreenshot(shot.string(), Time::frameCount() + 30);
     run.runtime().RunFrames(32);
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+namespace {
+// Compact level text: columns of rooms, each room a list of (kind, value, id).
+struct E {
+    int type, value, id = 0;
+};
+using Room = std::vector<E>;
+using Column = std::vector<Room>;
+std::string LevelJson(const std::vector<Column>& columns, int maxColumnOnScreen = 3) {
+    std::string out = "{\"maxColumnOnScreen\":" + std::to_string(maxColumnOnScreen) +
+                      ",\"columns\":[";
+    for (size_t c = 0; c < columns.size(); ++c) {
+        out += (c ? ",{" : "{") + std::string("\"columnCells\":[");
+        for (size_t r = 0; r < columns[c].size(); ++r) {
+            out += (r ? ",{" : "{") + std::string("\"cellObjects\":[");
+            for (size_t i = 0; i < columns[c][r].size(); ++i) {
+                const E& e = columns[c][r][i];
+                out += (i ? "," : "") + std::string("{\"type\":") + std::to_string(e.type) +
+                       ",\"value\":" + std::to_string(e.value) + ",\"idItem\":" +
+                       std::to_string(e.id) + "}";
+            }
+            out += "]}";
+        }
+        out += "]}";
+    }
+    return out + "]}";
+}
+constexpr int kHero = 0, kEnemy = 1, kWeapon = 3, kTrap = 4, kAdd = 8;
+}  // namespace
+
+TEST(RoomScene, LevelZeroIsWonByItsLessonAndTheVictoryComesAfterItsWait) {
+    RoomRun run;
+    run.Open(0);
+    run.runtime().RunUntil([&] { return !run.hero()->isLockMovePlayer; }, 10);
+    LogCapture log;
+
+    // The lesson takes the rooms in order: a drop into room 2 first snaps the hero back.
+    run.Drop(2);
+    run.Settle();
+    EXPECT_EQ(run.hero()->currentCell.get(), run.room(0));
+    EXPECT_EQ(run.hero()->countMove, 1);
+
+    run.Drop(1);  // the enemy 3: no gun yet, so the hero walks up and absorbs it
+    run.Settle();
+    EXPECT_EQ(run.hero()->currentCell.get(), run.room(1));
+    EXPECT_EQ(run.hero()->power, 8);
+    EXPECT_EQ(run.manager()->currentNumRoomItems, 2);
+    EXPECT_EQ(PlayerProfile::levelKilledZombie, 1);
+
+    run.Drop(2);  // the pistol +4
+    run.Settle();
+    EXPECT_EQ(run.hero()->power, 12);
+    EXPECT_EQ(run.hero()->weaponType, lastwall::GunType::Pistol);
+
+    // A drop back into its own room takes the next object: the enemy 10, shot at once.
+    run.Drop(2);
+    run.runtime().RunUntil([&] { return run.manager()->currentNumRoomItems == 0; }, 2);
+    const float last = Time::time();
+    EXPECT_EQ(run.hero()->power, 22);
+    EXPECT_TRUE(log.Contains(
+        "RoomGameManager::MinusCurrentNumRoomItems::currentNumRoomItems::ShowVictoryWin"));
+    EXPECT_NE(run.manager()->State, lastwall::GameState::Success);
+    run.runtime().RunUntil([&] { return run.manager()->State == lastwall::GameState::Success; }, 5);
+    EXPECT_NEAR(Time::time() - last, run.manager()->waitVictoryTime, 0.1f);
+    EXPECT_TRUE(PlayerProfile::isGetVictory);
+}
+
+TEST(RoomScene, AnOwnRoomDropResolvesTheNextObjectAndPressesWaitForTheMove) {
+    RoomRun run;
+    run.WriteLevel(900, LevelJson({{{{kHero, 10}, {kTrap, 2}, {kWeapon, 3, 1}}},
+                                   {{{kEnemy, 30, 2}}}}));
+    run.Open(900);
+    run.runtime().RunUntil([&] { return !run.hero()->isLockMovePlayer; }, 10);
+    EXPECT_EQ(run.manager()->currentNumRoomItems, 3);
+    LogCapture log;
+    run.Drop(0);
+    // The trap moves up to the hero; a second drop while it moves is refused.
+    EXPECT_TRUE(run.hero()->isResolving());
+    run.Drop(0, 0);
+    EXPECT_TRUE(log.Contains("OnMouseDown refused"));
+    run.Settle();
+    EXPECT_EQ(run.hero()->power, 8);
+    EXPECT_EQ(run.manager()->currentNumRoomItems, 2);
+    EXPECT_EQ(run.room(0)->cellObjects->size(), 1u);
+    run.Drop(0);
+    run.Settle();
+    EXPECT_EQ(run.hero()->power, 11);
+    EXPECT_EQ(run.hero()->weaponType, lastwall::GunType::Bita);
+    EXPECT_EQ(run.manager()->currentNumRoomItems, 1);
+}
+
+TEST(RoomScene, ATrapAsStrongAsTheHeroEndsTheLevelAtOnceAnEnemyAtItsMovesEnd) {
+    {
+        RoomRun run;
+        run.WriteLevel(901, LevelJson({{{{kHero, 5}}}, {{{kTrap, 5}}}, {{{kAdd, 1}}}}));
+        run.Open(901);
+        run.runtime().RunUntil([&] { return !run.hero()->isLockMovePlayer; }, 10);
+        LogCapture log;
+        run.Drop(1);
+        run.runtime().RunFrames(8);  // the hero is lowered, then lands
+        EXPECT_EQ(run.manager()->State, lastwall::GameState::GameOver);
+        EXPECT_EQ(run.hero()->power, 0);
+        EXPECT_TRUE(log.Contains("RoomGameManager::GameOver"));
+        EXPECT_EQ(run.manager()->currentNumRoomItems, 2);
+    }
+    {
+        RoomRun run;
+        run.WriteLevel(902, LevelJson({{{{kHero, 5}}}, {{{kEnemy, 7, 1}}}, {{{kAdd, 1}}}}));
+        run.Open(902);
+        run.runtime().RunUntil([&] { return !run.hero()->isLockMovePlayer; }, 10);
+        run.Drop(1);
+        run.runtime().RunFrames(8);
+        EXPECT_NE(run.manager()->State, lastwall::GameState::GameOver);
+        EXPECT_EQ(run.hero()->power, 5);
+        run.runtime().RunFrames(30);  // the enemy's move of 0.3 s
+        EXPECT_EQ(run.manager()->State, lastwall::GameState::GameOver);
+        EXPECT_EQ(run.hero()->power, 0);
+    }
+}
+
+TEST(RoomScene, TheLastObjectAgainstAStrongerEnemyDoesNotWin) {
+    RoomRun run;
+    run.WriteLevel(903, LevelJson({{{{kHero, 5}}}, {{{kEnemy, 9, 1}}}}));
+    run.Open(903);
+    run.runtime().RunUntil([&] { return !run.hero()->isLockMovePlayer; }, 10);
+    run.Drop(1);
+    run.runtime().RunFrames(120);
+    EXPECT_EQ(run.manager()->State, lastwall::GameState::GameOver);
+    EXPECT_FALSE(PlayerProfile::isGetVictory);
+    EXPECT_EQ(run.manager()->currentNumRoomItems, 1);
+}
+
+TEST(RoomScene, AnObjectWithoutANumberIsLeftOutOfItsRoomAndTheCount) {
+    RoomRun run;
+    run.WriteLevel(904, LevelJson({{{{kHero, 5}, {kTrap, 0}, {kAdd, 2}}}}));
+    LogCapture log;
+    run.Open(904);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "RoomTrap with number 0 is left out"));
+    EXPECT_EQ(run.manager()->currentNumRoomItems, 1);
+    EXPECT_EQ(run.room(0)->cellObjects->size(), 1u);
+    EXPECT_EQ((*run.room(0)->cellObjects)[0].type, lastwall::C_OBJ_T::RoomAddHealth);
+}
+
+TEST(RoomScene, ALevelThatCannotBePlayedSendsThePlayerHome) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\"columns\": [ broken", "Failed to parse the resource RoomLevels/roomLevel0"},
+        {"{\"columns\":[]}", "room level 0: the level has no columns"},
+        {"", "Q9 Check Failed to load JSON file at path: RoomLevels/roomLevel0"},
+    };
+    for (const auto& [text, line] : cases) {
+        RoomRun run;
+        run.WriteLevel(0, text);
+        LogCapture log;
+        run.Open(0);
+        run.runtime().RunFrames(5);
+        EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu") << text;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, line)) << text;
+    }
 }
