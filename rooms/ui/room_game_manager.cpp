@@ -137,7 +137,8 @@ void RoomGameManager::ShowGameOverWin() {
 void RoomGameManager::GameOver() {
     engine::Time::SetTimeScale(1);
     PauseMusic(true);
-    if (Ended()) return;
+    // A victory already on its way keeps the level won.
+    if (Ended() || victoryStarted) return;
     State = GameState::GameOver;
     Tell([](IListener& l) { l.IGameOver(); });
     engine::Log::Debug(kPrefix, "GameOver");
