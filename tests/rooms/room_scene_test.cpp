@@ -9,6 +9,7 @@
 
 using namespace engine;
 using lastwall::PlayerProfile;
+using lastwall::RoomPlayer;
 using lastwall::testing::RoomRun;
 
 namespace {
@@ -192,4 +193,75 @@ TEST(RoomScene, ALevelThatCannotBePlayedSendsThePlayerHome) {
         EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu") << text;
         EXPECT_TRUE(log.Contains(LogLevel::Error, line)) << text;
     }
+}
+
+namespace {
+// One column four rooms high: the camera flies up over 2 s and back, then pans vertically.
+void OpenTallLevel(RoomRun& run) {
+    run.WriteLevel(905, LevelJson({{{{kHero, 5}}, {{kAdd, 1}}, {{kAdd, 2}}, {{kAdd, 3}}}}));
+    run.Open(905);
+}
+Vec3 CameraAt() {
+    return Camera::main()->transform()->position();
+}
+}  // namespace
+
+TEST(RoomCamera, TheFlyOverLocksTheHeroAndComesBack) {
+    RoomRun run;
+    OpenTallLevel(run);
+    RoomPlayer* hero = run.hero();
+    const Vec3 start = CameraAt();
+    EXPECT_TRUE(hero->isLockMovePlayer);
+    EXPECT_EQ(hero->movementBoundsY, (Vec2{-0.1f, 3 * 1.84f}));
+    EXPECT_EQ(hero->movementBoundsX, (Vec2{0, 0}));
+    run.Drop(1);
+    EXPECT_EQ(hero->currentCell.get(), run.room(0));
+    EXPECT_EQ(hero->countMove, 1);
+    float highest = start.y;
+    run.runtime().RunUntil(
+        [&] {
+            highest = std::max(highest, CameraAt().y);
+            return !hero->isLockMovePlayer;
+        },
+        10);
+    EXPECT_NEAR(highest, 3 * 1.2f + 2, 0.05f);
+    EXPECT_NEAR(CameraAt().y, start.y, 0.05f);
+    run.Drop(1);
+    run.Settle();
+    EXPECT_EQ(hero->currentCell.get(), run.room(1));
+}
+
+TEST(RoomCamera, APanStaysInBoundsGlidesAfterReleaseAndReadsATouchOnce) {
+    RoomRun run;
+    OpenTallLevel(run);
+    RoomPlayer* hero = run.hero();
+    run.runtime().RunUntil([&] { return !hero->isLockMovePlayer && !hero->isMovingToPoint; }, 10);
+    const Vec3 start = CameraAt();
+    // A finger dragged down by 12 px a frame for 20 frames, away from the hero.
+    const Vec2 from{900, 600};
+    int frame = Time::frameCount() + 1;
+    run.input().TouchDown(frame, from);
+    for (int i = 1; i <= 20; ++i) run.input().TouchMove(frame + i, from - Vec2{0, 12.0f * i});
+    run.runtime().RunFrames(22);
+    const float moved = CameraAt().y - start.y;
+    // Each frame moves the camera by the finger's 12 px times the frame time, once.
+    EXPECT_NEAR(moved, 19 * 12.0f / 60, 0.5f);
+    EXPECT_FLOAT_EQ(CameraAt().x, start.x);
+    run.input().TouchUp(Time::frameCount() + 1, from - Vec2{0, 240});
+    run.runtime().RunFrames(2);
+    const float released = CameraAt().y;
+    run.runtime().RunFrames(30);
+    const float glided = CameraAt().y - released;
+    EXPECT_GT(glided, 0.05f);
+    EXPECT_LT(glided, 12.0f / 60 / (2.0f / 60));  // the glide's geometric sum
+    EXPECT_LT(hero->targetVelocity.y, 12.0f / 60 * 0.5f);
+
+    // A long drag stops at the top bound.
+    frame = Time::frameCount() + 1;
+    run.input().TouchDown(frame, from);
+    for (int i = 1; i <= 60; ++i) run.input().TouchMove(frame + i, from - Vec2{0, 40.0f * i});
+    run.input().TouchUp(frame + 61, from - Vec2{0, 2400});
+    run.runtime().RunFrames(120);
+    EXPECT_FLOAT_EQ(CameraAt().y, 3 * 1.84f);
+    EXPECT_EQ(hero->currentCell.get(), run.room(0));
 }
