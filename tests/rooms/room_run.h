@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,12 @@ public:
         PlayerProfile::isGetVictory = false;
         runtime_->LoadSceneNow("RoomGame");
         runtime_->RunFrames(3);
+    }
+
+    // The analytics events sent so far, one JSON text a line.
+    std::string Analytics() const {
+        std::ifstream in(data_ / "analytics.jsonl");
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     engine::Runtime& runtime() { return *runtime_; }

@@ -67,7 +67,11 @@ constexpr int kHero = 0, kEnemy = 1, kWeapon = 3, kTrap = 4, kAdd = 8;
 
 TEST(RoomScene, LevelZeroIsWonByItsLessonAndTheVictoryComesAfterItsWait) {
     RoomRun run;
-    run.Open(0);
+    run.Open(0, 0);
+    run.runtime().RunUntil([&] { return run.Analytics().find("qn4_EndLevelSuccess") != std::string::npos; }, 5);
+    const std::string events = run.Analytics();
+    EXPECT_NE(events.find("\"qn_roomLevelEvent\":\"qn4_0_StartLevel\""), std::string::npos) << events;
+    EXPECT_NE(events.find("\"qn_roomLevelEvent\":\"qn4_EndLevelSuccess\""), std::string::npos);
     run.runtime().RunUntil([&] { return !run.hero()->isLockMovePlayer; }, 10);
     LogCapture log;
 
@@ -139,6 +143,11 @@ TEST(RoomScene, ATrapAsStrongAsTheHeroEndsTheLevelAtOnceAnEnemyAtItsMovesEnd) {
         EXPECT_EQ(run.hero()->power, 0);
         EXPECT_TRUE(log.Contains("RoomGameManager::GameOver"));
         EXPECT_EQ(run.manager()->currentNumRoomItems, 2);
+        run.runtime().RunUntil(
+            [&] { return run.Analytics().find("qn5_EndLevelFailure") != std::string::npos; }, 5);
+        const std::string events = run.Analytics();
+        EXPECT_NE(events.find("\"qn_roomLevelEvent\":\"qn5_EndLevelFailure\""), std::string::npos);
+        EXPECT_NE(events.find("qn_timeLevelPlay"), std::string::npos);
     }
     {
         RoomRun run;
@@ -264,4 +273,20 @@ TEST(RoomCamera, APanStaysInBoundsGlidesAfterReleaseAndReadsATouchOnce) {
     run.runtime().RunFrames(120);
     EXPECT_FLOAT_EQ(CameraAt().y, 3 * 1.84f);
     EXPECT_EQ(hero->currentCell.get(), run.room(0));
+}
+
+TEST(RoomScene, LevelOneIsWonByItsLesson) {
+    RoomRun run;
+    run.Open(1);
+    run.runtime().RunUntil([&] { return !run.hero()->isLockMovePlayer; }, 10);
+    RoomPlayer* hero = run.hero();
+    const std::pair<int, int> moves[] = {{1, 7}, {2, 13}, {3, 26}, {3, 21}, {4, 21}, {4, 41}};
+    for (const auto& [room, power] : moves) {
+        run.Drop(room);
+        run.Settle();
+        EXPECT_EQ(hero->power, power) << "drop into room " << room;
+    }
+    EXPECT_EQ(hero->currentCell.get(), run.room(4));
+    run.runtime().RunUntil([&] { return run.manager()->State == lastwall::GameState::Success; }, 5);
+    EXPECT_EQ(run.manager()->State, lastwall::GameState::Success);
 }
