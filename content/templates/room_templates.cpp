@@ -96,8 +96,8 @@ void BuildRoom(engine::GameObject& go, float width) {
     cell->box = box;
     cell->room_borderRed = Border(go.transform(), "room_borderRed", size, {1, 0.2f, 0.2f, 1});
     cell->room_borderGreen = Border(go.transform(), "room_borderGreen", size, {0.2f, 1, 0.3f, 1});
-    engine::SpriteRenderer* shade = Stretched(go.transform(), "room_empty", "Sprites/room_shade",
-                                              size, 60);
+    engine::SpriteRenderer* shade =
+        Stretched(go.transform(), "room_empty", "Sprites/room_shade", size, 60);
     cell->room_empty = shade->gameObject();
 }
 
@@ -107,8 +107,8 @@ T* IconObject(engine::GameObject& go) {
     auto* object = go.AddComponent<T>();
     engine::GameObject* icon = engine::CreateObject("Icon", go.transform());
     auto* renderer = icon->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::Sprite::Placeholder("RoomObject", {kIconTemplateHeight,
-                                                                  kIconTemplateHeight});
+    renderer->sprite =
+        engine::Sprite::Placeholder("RoomObject", {kIconTemplateHeight, kIconTemplateHeight});
     object->iconItem = renderer;
     AddLabel(go, 0.75f);
     return object;
@@ -116,16 +116,14 @@ T* IconObject(engine::GameObject& go) {
 }  // namespace
 
 const engine::Template& Room() {
-    static const engine::Template t{"Cell", [](engine::GameObject& go) {
-                                        BuildRoom(go, BoardLayout::kRoomWidth);
-                                    }};
+    static const engine::Template t{
+        "Cell", [](engine::GameObject& go) { BuildRoom(go, BoardLayout::kRoomWidth); }};
     return t;
 }
 
 const engine::Template& MiniRoom() {
-    static const engine::Template t{"CellMini", [](engine::GameObject& go) {
-                                        BuildRoom(go, BoardLayout::kMiniRoomWidth);
-                                    }};
+    static const engine::Template t{
+        "CellMini", [](engine::GameObject& go) { BuildRoom(go, BoardLayout::kMiniRoomWidth); }};
     return t;
 }
 
@@ -150,35 +148,32 @@ const engine::Template& Hero() {
 }
 
 const engine::Template& Enemy() {
-    static const engine::Template t{
-        "RoomEnemy", [](engine::GameObject& go) {
-            auto* enemy = go.AddComponent<RoomEnemy>();
-            engine::SpriteRenderer* picture = Picture(go.transform(), "Icon", "Sprites/zombie0");
-            picture->transform()->SetLocalScale({-0.5f, 0.5f, 1});
-            enemy->iconItem = picture;
-            AddLabel(go, 0.95f);
-        }};
+    static const engine::Template t{"RoomEnemy", [](engine::GameObject& go) {
+                                        auto* enemy = go.AddComponent<RoomEnemy>();
+                                        engine::SpriteRenderer* picture =
+                                            Picture(go.transform(), "Icon", "Sprites/zombie0");
+                                        picture->transform()->SetLocalScale({-0.5f, 0.5f, 1});
+                                        enemy->iconItem = picture;
+                                        AddLabel(go, 0.95f);
+                                    }};
     return t;
 }
 
 const engine::Template& Bonus() {
-    static const engine::Template t{"RoomBonus", [](engine::GameObject& go) {
-                                        IconObject<RoomBonus>(go);
-                                    }};
+    static const engine::Template t{"RoomBonus",
+                                    [](engine::GameObject& go) { IconObject<RoomBonus>(go); }};
     return t;
 }
 
 const engine::Template& Weapon() {
-    static const engine::Template t{"RoomWeapon", [](engine::GameObject& go) {
-                                        IconObject<RoomWeapon>(go);
-                                    }};
+    static const engine::Template t{"RoomWeapon",
+                                    [](engine::GameObject& go) { IconObject<RoomWeapon>(go); }};
     return t;
 }
 
 const engine::Template& Trap() {
-    static const engine::Template t{"RoomTrap", [](engine::GameObject& go) {
-                                        IconObject<RoomTrap>(go);
-                                    }};
+    static const engine::Template t{"RoomTrap",
+                                    [](engine::GameObject& go) { IconObject<RoomTrap>(go); }};
     return t;
 }
 
@@ -200,13 +195,13 @@ const engine::Template& Chest() {
 }
 
 const engine::Template& Key() {
-    static const engine::Template t{
-        "RoomKey", [](engine::GameObject& go) {
-            auto* key = go.AddComponent<RoomKey>();
-            engine::SpriteRenderer* r = Picture(go.transform(), "Icon", "Icons/RoomKeys/key0");
-            r->transform()->SetLocalScale({0.35f, 0.35f, 1});
-            key->iconItem = r;
-        }};
+    static const engine::Template t{"RoomKey", [](engine::GameObject& go) {
+                                        auto* key = go.AddComponent<RoomKey>();
+                                        engine::SpriteRenderer* r =
+                                            Picture(go.transform(), "Icon", "Icons/RoomKeys/key0");
+                                        r->transform()->SetLocalScale({0.35f, 0.35f, 1});
+                                        key->iconItem = r;
+                                    }};
     return t;
 }
 

@@ -18,7 +18,8 @@ AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float t
                                       float valueEnd) {
     const float span = timeEnd - timeStart;
     const float slope = span != 0 ? (valueEnd - valueStart) / span : 0;
-    return AnimationCurve({{timeStart, valueStart, slope, slope}, {timeEnd, valueEnd, slope, slope}});
+    return AnimationCurve(
+        {{timeStart, valueStart, slope, slope}, {timeEnd, valueEnd, slope, slope}});
 }
 
 void AnimationCurve::AddKey(Key key) {

@@ -95,7 +95,9 @@ bool GridManager::AddPlayerToCell(Cell* cell, int power) {
 engine::GameObject* GridManager::Spawn(const CellObject& entry, int index, Cell& room,
                                        const LevelData& level) {
     const bool first = index == 0;
-    auto make = [&](const engine::Template* t) { return engine::Instantiate(*t, room.transform()); };
+    auto make = [&](const engine::Template* t) {
+        return engine::Instantiate(*t, room.transform());
+    };
     engine::GameObject* go = nullptr;
     switch (entry.type) {
         case C_OBJ_T::RoomEnemy: {
@@ -165,9 +167,9 @@ void GridManager::GenerateLevel(LevelData& level) {
         auto& cells = level.columns[x].columnCells;
         for (size_t y = 0; y < cells.size(); ++y, ++slot) {
             const BoardLayout::Room& place = board.rooms[slot];
-            engine::GameObject* roomObject = engine::Instantiate(
-                *cellTemplate, place.position, engine::Quat::Identity(),
-                levelObject ? levelObject->transform() : nullptr);
+            engine::GameObject* roomObject =
+                engine::Instantiate(*cellTemplate, place.position, engine::Quat::Identity(),
+                                    levelObject ? levelObject->transform() : nullptr);
             roomObject->transform()->SetPosition(place.position);
             roomObject->SetName("Cell" + std::to_string(number));
             Cell* room = roomObject->GetComponent<Cell>();
@@ -185,8 +187,8 @@ void GridManager::GenerateLevel(LevelData& level) {
                 const CellObject& entry = (*list)[i];
                 if (HidesAtZero(entry.type) && entry.value < 1) {
                     engine::Log::Error(className, "column ", x, " room ", y, " entry ", i, ": ",
-                                       platform::EnumName(entry.type), " with number ",
-                                       entry.value, " is left out");
+                                       platform::EnumName(entry.type), " with number ", entry.value,
+                                       " is left out");
                     list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
                 }
             }

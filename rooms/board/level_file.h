@@ -12,8 +12,8 @@ namespace lastwall {
 std::string LevelToJson(const LevelData& level);
 
 struct LevelReadResult {
-    std::optional<LevelData> level;  // none: not JSON, or not a JSON object
-    std::string error;               // why there is no level
+    std::optional<LevelData> level;     // none: not JSON, or not a JSON object
+    std::string error;                  // why there is no level
     std::vector<std::string> warnings;  // fields of the wrong type, read as their defaults
 };
 // Missing keys keep their defaults, unknown keys (objectGO among them) are ignored.

@@ -110,10 +110,10 @@ Landing ResolveLanding(C_OBJ_T kind, int objectValue, int power, bool melee, R_B
         case C_OBJ_T::RoomDoor:
             break;
     }
-    landing.powerAfterMove =
-        landing.effect ? PowerAfterEffect(*landing.effect, landing.powerNow, objectValue,
-                                          BonusKindOf(kind, bonusType))
-                       : landing.powerNow;
+    landing.powerAfterMove = landing.effect
+                                 ? PowerAfterEffect(*landing.effect, landing.powerNow, objectValue,
+                                                    BonusKindOf(kind, bonusType))
+                                 : landing.powerNow;
     landing.countsDown = landing.powerNow > 0 && !landing.defeat;
     return landing;
 }

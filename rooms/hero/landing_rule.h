@@ -28,13 +28,13 @@ enum class LandingMove { None, ObjectToHero, HeroToObject, HeroWalk };
 // What one landing of the hero does to the first object of its room, with P the hero's power
 // and E the object's number. Equal numbers lose.
 struct Landing {
-    int powerNow = 0;         // the power right after the landing
+    int powerNow = 0;  // the power right after the landing
     LandingMove move = LandingMove::None;
     std::optional<TODO_ROOMS> effect;  // applied when the move ends
-    int powerAfterMove = 0;   // the power once the effect is applied
-    bool countsDown = false;  // the object comes off the level's counter
-    bool defeat = false;      // at once without a move, else when the move ends
-    bool takenNow = false;    // a shot enemy: the entry is spent without a move
+    int powerAfterMove = 0;            // the power once the effect is applied
+    bool countsDown = false;           // the object comes off the level's counter
+    bool defeat = false;               // at once without a move, else when the move ends
+    bool takenNow = false;             // a shot enemy: the entry is spent without a move
 };
 
 // `melee`: the hero's gun type is no firearm (it walks up to an enemy instead of shooting).

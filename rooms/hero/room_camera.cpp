@@ -33,9 +33,9 @@ void RoomPlayer::MoveCameraOnStartToPoint(engine::Vec3 start, engine::Vec3 endTm
     const float m = (endTmp.x < 0 && endTmp.x < start.x) ? endTmp.x : start.x;
     movementBoundsX = {std::min(m, -m), std::max(m, -m)};
     if (start.y > 2) endCameraPoint = {start.x, start.y * 1.2f + 2, start.z};
-    engine::Log::Debug(kPrefix, "end=", endCameraPoint.x, ",", endCameraPoint.y, " boundsX=",
-                       movementBoundsX.x, "..", movementBoundsX.y, " boundsY=", movementBoundsY.x,
-                       "..", movementBoundsY.y);
+    engine::Log::Debug(kPrefix, "end=", endCameraPoint.x, ",", endCameraPoint.y,
+                       " boundsX=", movementBoundsX.x, "..", movementBoundsX.y,
+                       " boundsY=", movementBoundsY.x, "..", movementBoundsY.y);
     SetCameraPosition(startCameraPoint);
     StartCoroutine(MoveCameraToBackPoint(duration));
 }
@@ -66,8 +66,8 @@ void RoomPlayer::MoveCamera(engine::Vec3 delta) {
     cameraMoveDuration = 0.3f;
     if (!mainCamera) return;
     const engine::Vec3 p = mainCamera->transform()->position();
-    mainCamera->transform()->SetPosition(
-        {Clamp(p.x + delta.x, movementBoundsX), Clamp(p.y + delta.y, movementBoundsY), p.z + delta.z});
+    mainCamera->transform()->SetPosition({Clamp(p.x + delta.x, movementBoundsX),
+                                          Clamp(p.y + delta.y, movementBoundsY), p.z + delta.z});
 }
 
 void RoomPlayer::SmoothMoveCamera() {
@@ -104,8 +104,8 @@ void RoomPlayer::PanCamera() {
             isTouching = true;
             targetVelocity = {};
         } else if (touch.phase == engine::TouchPhase::Moved && isTouching && !isDragging) {
-            targetVelocity =
-                engine::Vec3{-touch.deltaPosition.x, -touch.deltaPosition.y, 0} * (movementSpeed * dt);
+            targetVelocity = engine::Vec3{-touch.deltaPosition.x, -touch.deltaPosition.y, 0} *
+                             (movementSpeed * dt);
         } else if (touch.phase == engine::TouchPhase::Ended ||
                    touch.phase == engine::TouchPhase::Canceled) {
             isTouching = false;
@@ -132,7 +132,8 @@ void RoomPlayer::Update() {
     PanCamera();
     if (isDragging) FollowObjectIfNearEdge();
     if (!isTouching && !isDragging)
-        targetVelocity = targetVelocity * (1 - engine::Clamp01(smoothStopSpeed * engine::Time::deltaTime()));
+        targetVelocity =
+            targetVelocity * (1 - engine::Clamp01(smoothStopSpeed * engine::Time::deltaTime()));
     if (!isMovingToPoint) MoveCamera(targetVelocity);
 }
 

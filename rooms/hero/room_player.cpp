@@ -71,11 +71,13 @@ void RoomPlayer::InitializePlayer() {
     inventaryKey.clear();
     if (engine::Transform* label = transform()->Find(playerHierarhyPath + "HealthBar"))
         healthBarClass = label->gameObject()->GetComponent<HealthBar>();
-    if (healthBarClass) healthBarClass->SetHealthBar(power, C_OBJ_T::RoomPlayer, kNoItemId, true, {});
+    if (healthBarClass)
+        healthBarClass->SetHealthBar(power, C_OBJ_T::RoomPlayer, kNoItemId, true, {});
 }
 
 void RoomPlayer::ShowPower() {
-    if (healthBarClass) healthBarClass->SetHealthBar(power, C_OBJ_T::RoomPlayer, kNoItemId, true, {});
+    if (healthBarClass)
+        healthBarClass->SetHealthBar(power, C_OBJ_T::RoomPlayer, kNoItemId, true, {});
 }
 
 bool RoomPlayer::HasMeleeWeapon() const {
@@ -222,9 +224,9 @@ void RoomPlayer::CheckCellObjects() {
     cellObject = (*list)[index];
     engine::GameObject* object = cellObject.objectGO.get();
     const int e = cellObject.value;
-    const R_B_T bonusKind =
-        object->GetComponent<RoomBonus>() ? object->GetComponent<RoomBonus>()->bonusType
-                                          : R_B_T::AddHealth;
+    const R_B_T bonusKind = object->GetComponent<RoomBonus>()
+                                ? object->GetComponent<RoomBonus>()->bonusType
+                                : R_B_T::AddHealth;
     const Landing landing = ResolveLanding(cellObject.type, e, power, HasMeleeWeapon(), bonusKind);
     const engine::Vec3 hero = transform()->position();
     const engine::Vec3 at = object->transform()->position();
@@ -247,9 +249,8 @@ void RoomPlayer::CheckCellObjects() {
                                         waitTime));
             break;
         case LandingMove::HeroToObject:
-            StartCoroutine(MoveWithEase(transform(), hero,
-                                        {at.x - 2 * offsetPosX, at.y, at.z + 1}, *landing.effect,
-                                        0.2f));
+            StartCoroutine(MoveWithEase(transform(), hero, {at.x - 2 * offsetPosX, at.y, at.z + 1},
+                                        *landing.effect, 0.2f));
             break;
         case LandingMove::HeroWalk:
             StartCoroutine(MoveWithEaseWalk(transform(), hero, {at.x - offsetPosX, at.y, at.z + 1},
@@ -262,9 +263,9 @@ void RoomPlayer::CheckCellObjects() {
         ShowPower();
         ProceedGameOver();
     }
-    engine::Log::Debug(kPrefix, "CheckCellObjects power=", power, " kind=",
-                       platform::EnumName(cellObject.type), " left=",
-                       manager ? manager->currentNumRoomItems - 1 : -1);
+    engine::Log::Debug(kPrefix, "CheckCellObjects power=", power,
+                       " kind=", platform::EnumName(cellObject.type),
+                       " left=", manager ? manager->currentNumRoomItems - 1 : -1);
     if (landing.countsDown && manager && !manager->MinusCurrentNumRoomItems())
         manager->ShowVictoryWinProceed();
     list->erase(list->begin() + static_cast<std::ptrdiff_t>(index));
@@ -325,18 +326,20 @@ void RoomPlayer::ToDoAfterMove(TODO_ROOMS effect) {
             break;
         }
         case TODO_ROOMS::getChest:
-            if (auto* chest = object ? object->GetComponent<RoomChest>() : nullptr) chest->OpenChest();
+            if (auto* chest = object ? object->GetComponent<RoomChest>() : nullptr)
+                chest->OpenChest();
             taken();
             PlaySound(&SoundManager::soundUpgrade);
             if (FloatingTextManager::Instance && object)
-                FloatingTextManager::Instance->MenuShowText("+" + std::to_string(e), object->transform(),
-                                                            {0, 0.5f, 0},
+                FloatingTextManager::Instance->MenuShowText("+" + std::to_string(e),
+                                                            object->transform(), {0, 0.5f, 0},
                                                             {1, 0.92156863f, 0.015686275f, 1}, 6);
             PlayerProfile::levelRewardFromBonus =
                 SaturatingAdd(PlayerProfile::levelRewardFromBonus, e);
             break;
         case TODO_ROOMS::killEnemy:
-            if (auto* enemy = object ? object->GetComponent<RoomEnemy>() : nullptr) enemy->power = 0;
+            if (auto* enemy = object ? object->GetComponent<RoomEnemy>() : nullptr)
+                enemy->power = 0;
             taken();
             power = PowerAfterEffect(effect, power, e, R_B_T::AddHealth);
             ShowPower();
@@ -365,7 +368,8 @@ engine::Routine RoomPlayer::MoveToLocalPosition(engine::Vec3 target, float durat
     if (!lifted) co_return;
     const engine::Vec3 from = lifted->localPosition();
     for (float elapsed = 0; elapsed < duration; elapsed += engine::Time::deltaTime()) {
-        lifted->SetLocalPosition(engine::Vec3::Lerp(from, target, engine::Clamp01(elapsed / duration)));
+        lifted->SetLocalPosition(
+            engine::Vec3::Lerp(from, target, engine::Clamp01(elapsed / duration)));
         co_await engine::NextFrame{};
     }
     lifted->SetLocalPosition(target);

@@ -108,8 +108,8 @@ private:
     engine::Routine MoveToLocalPosition(engine::Vec3 target, float duration);
     engine::Routine SmoothMoveCoroutine(engine::Transform* object, engine::Vec3 from,
                                         engine::Vec3 to, float duration);
-    engine::Routine MoveWithEase(engine::Transform* object, engine::Vec3 start,
-                                 engine::Vec3 target, TODO_ROOMS effect, float wait);
+    engine::Routine MoveWithEase(engine::Transform* object, engine::Vec3 start, engine::Vec3 target,
+                                 TODO_ROOMS effect, float wait);
     engine::Routine MoveWithEaseWalk(engine::Transform* object, engine::Vec3 start,
                                      engine::Vec3 target, TODO_ROOMS effect);
     engine::Routine ShowNextRoomTutorial();

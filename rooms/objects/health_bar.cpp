@@ -68,8 +68,8 @@ void HealthBar::SetHealthBar(int value, C_OBJ_T typeObj, int idItem, bool isFirs
     }
     // The plate and texts draw above every room object; deeper objects' labels lower.
     if (canvas) canvas->sortingOrder = order + 100;
-    engine::Log::Debug("HealthBar::SetHealthBar value=", value, " type=",
-                       platform::EnumName(typeObj), " first=", isFirstObjectInCell);
+    engine::Log::Debug("HealthBar::SetHealthBar value=", value,
+                       " type=", platform::EnumName(typeObj), " first=", isFirstObjectInCell);
     for (engine::Text* text : {healthTxt.get(), healthTxtInActive.get()})
         if (text)
             if (auto* rect = text->GetComponent<engine::RectTransform>())
@@ -119,7 +119,8 @@ void HealthBar::SetHealthBar(int value, C_OBJ_T typeObj, int idItem, bool isFirs
             healthTxtInActive->color = dim;
             healthTxtInActive->SetText(healthTxt->text());
         }
-        if (isColorBgRoomHelthBar && SET_HealthBarBG_Color) SET_HealthBarBG_Color->color.a = kDimmed;
+        if (isColorBgRoomHelthBar && SET_HealthBarBG_Color)
+            SET_HealthBarBG_Color->color.a = kDimmed;
         Show(healthTxtInActive.get(), true);
         Show(healthTxt.get(), false);
     }

@@ -24,8 +24,8 @@ void RoomEnemy::Start() {
     engine::Log::Debug("RoomEnemy:: enemyId=", enemyId, " power=", power);
     // The unit's own picture stands in for the pooled unit of the battle.
     if (iconItem) {
-        iconItem->sprite = engine::Sprites::LoadOrPlaceholder("Sprites/zombie" +
-                                                              std::to_string(enemyId));
+        iconItem->sprite =
+            engine::Sprites::LoadOrPlaceholder("Sprites/zombie" + std::to_string(enemyId));
         iconItem->sortingOrder = order;
     }
     ShowLabel(power, C_OBJ_T::RoomEnemy, kNoItemId, isFirstObjectInCellOnStart);

@@ -20,14 +20,16 @@ const std::array<std::vector<GunType>, 4>& RoomWeapon::currentListGunType() {
 GunType RoomWeapon::GetGunTypeByID(int id, int naborId) {
     const auto& sets = currentListGunType();
     const bool setExists = naborId >= 0 && naborId < static_cast<int>(sets.size());
-    if (setExists && id >= 0 && id < static_cast<int>(sets[naborId].size())) return sets[naborId][id];
+    if (setExists && id >= 0 && id < static_cast<int>(sets[naborId].size()))
+        return sets[naborId][id];
     if (!setExists)
         engine::Log::Error("GetGunTypeByID:: No Weapon Nabor by num=", naborId, " weaponId=", id);
     else
         engine::Log::Error("GetGunTypeByID:: No Weapon in Nabor=", naborId, " weaponId=", id);
     const auto& fallback = sets[0];
     if (id >= 0 && id < static_cast<int>(fallback.size())) return fallback[id];
-    engine::Log::Error("GetGunTypeByID:: weaponId=", id, " is not in set 0 either; its last weapon");
+    engine::Log::Error("GetGunTypeByID:: weaponId=", id,
+                       " is not in set 0 either; its last weapon");
     return fallback.back();
 }
 

@@ -47,12 +47,13 @@ void RoomGameManager::Start() {
     }
     startTime = engine::Time::time();
     if (PlayerProfile::RoomsLevelPass() == 0) {
-        SendRoomEvent("qn4_EndLevelSuccess",
-                      {{A_C_P::qn_timeLevelPlay, 0},
-                       {A_C_P::userLevel_play, 0},
-                       {A_C_P::userLevel_tryCount, PlayerProfile::CurrentLevelTryCount()},
-                       {A_C_P::userLevel_countBuyContinue, PlayerProfile::CurrentLevelBuyContinue()}},
-                      {T_A_D::playerProfile, T_A_D::levelRoomInfo, T_A_D::deviceProfile});
+        SendRoomEvent(
+            "qn4_EndLevelSuccess",
+            {{A_C_P::qn_timeLevelPlay, 0},
+             {A_C_P::userLevel_play, 0},
+             {A_C_P::userLevel_tryCount, PlayerProfile::CurrentLevelTryCount()},
+             {A_C_P::userLevel_countBuyContinue, PlayerProfile::CurrentLevelBuyContinue()}},
+            {T_A_D::playerProfile, T_A_D::levelRoomInfo, T_A_D::deviceProfile});
     }
 }
 
@@ -87,16 +88,18 @@ void RoomGameManager::StartGame() {
 
 bool RoomGameManager::MinusCurrentNumRoomItems() {
     if (currentNumRoomItems <= 0) {
-        engine::Log::Debug("RoomGameManager::MinusCurrentNumRoomItems::SomeError currentNumRoomItems = ",
-                           currentNumRoomItems, " <= 0");
+        engine::Log::Debug(
+            "RoomGameManager::MinusCurrentNumRoomItems::SomeError currentNumRoomItems = ",
+            currentNumRoomItems, " <= 0");
         ShowGameOverWin();
         return false;
     }
     --currentNumRoomItems;
-    engine::Log::Debug(kPrefix, "MinusCurrentNumRoomItems currentNumRoomItems = ",
-                       currentNumRoomItems);
+    engine::Log::Debug(kPrefix,
+                       "MinusCurrentNumRoomItems currentNumRoomItems = ", currentNumRoomItems);
     if (currentNumRoomItems != 0) return true;
-    engine::Log::Debug("RoomGameManager::MinusCurrentNumRoomItems::currentNumRoomItems::ShowVictoryWin");
+    engine::Log::Debug(
+        "RoomGameManager::MinusCurrentNumRoomItems::currentNumRoomItems::ShowVictoryWin");
     return false;
 }
 
@@ -151,8 +154,8 @@ void RoomGameManager::GameOver() {
 void RoomGameManager::OnInterstitialAdSuccessProceed(GameState state) {
     engine::Log::Debug("GameManager:: InterstitialADSuccess State=", platform::EnumName(state));
     if (interstitialHandled || state != State) {
-        engine::Log::Debug(kPrefix, "InterstitialADSuccess ignored: pending State=",
-                           platform::EnumName(State));
+        engine::Log::Debug(
+            kPrefix, "InterstitialADSuccess ignored: pending State=", platform::EnumName(State));
         return;
     }
     RoomMenuManager* menu = RoomMenuManager::Instance.get();

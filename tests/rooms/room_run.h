@@ -83,8 +83,9 @@ public:
     // Presses the hero, carries it to room `target` (or to `to` on screen), holds it there and
     // releases it; answers the frame after the release.
     int Drop(int target, int holdFrames = 8) {
-        return DropAt(ScreenOf(room(target)->transform()->position() + engine::Vec3{-1.3f, -0.3f, 0}),
-                      holdFrames);
+        return DropAt(
+            ScreenOf(room(target)->transform()->position() + engine::Vec3{-1.3f, -0.3f, 0}),
+            holdFrames);
     }
     int DropAt(engine::Vec2 to, int holdFrames = 8) {
         const int start = engine::Time::frameCount() + 1;

@@ -44,8 +44,8 @@ struct E {
 using Room = std::vector<E>;
 using Column = std::vector<Room>;
 std::string LevelJson(const std::vector<Column>& columns, int maxColumnOnScreen = 3) {
-    std::string out = "{\"maxColumnOnScreen\":" + std::to_string(maxColumnOnScreen) +
-                      ",\"columns\":[";
+    std::string out =
+        "{\"maxColumnOnScreen\":" + std::to_string(maxColumnOnScreen) + ",\"columns\":[";
     for (size_t c = 0; c < columns.size(); ++c) {
         out += (c ? ",{" : "{") + std::string("\"columnCells\":[");
         for (size_t r = 0; r < columns[c].size(); ++r) {
@@ -53,8 +53,8 @@ std::string LevelJson(const std::vector<Column>& columns, int maxColumnOnScreen 
             for (size_t i = 0; i < columns[c][r].size(); ++i) {
                 const E& e = columns[c][r][i];
                 out += (i ? "," : "") + std::string("{\"type\":") + std::to_string(e.type) +
-                       ",\"value\":" + std::to_string(e.value) + ",\"idItem\":" +
-                       std::to_string(e.id) + "}";
+                       ",\"value\":" + std::to_string(e.value) +
+                       ",\"idItem\":" + std::to_string(e.id) + "}";
             }
             out += "]}";
         }
@@ -68,9 +68,11 @@ constexpr int kHero = 0, kEnemy = 1, kWeapon = 3, kTrap = 4, kAdd = 8;
 TEST(RoomScene, LevelZeroIsWonByItsLessonAndTheVictoryComesAfterItsWait) {
     RoomRun run;
     run.Open(0, 0);
-    run.runtime().RunUntil([&] { return run.Analytics().find("qn4_EndLevelSuccess") != std::string::npos; }, 5);
+    run.runtime().RunUntil(
+        [&] { return run.Analytics().find("qn4_EndLevelSuccess") != std::string::npos; }, 5);
     const std::string events = run.Analytics();
-    EXPECT_NE(events.find("\"qn_roomLevelEvent\":\"qn4_0_StartLevel\""), std::string::npos) << events;
+    EXPECT_NE(events.find("\"qn_roomLevelEvent\":\"qn4_0_StartLevel\""), std::string::npos)
+        << events;
     EXPECT_NE(events.find("\"qn_roomLevelEvent\":\"qn4_EndLevelSuccess\""), std::string::npos);
     run.runtime().RunUntil([&] { return !run.hero()->isLockMovePlayer; }, 10);
     LogCapture log;
@@ -108,8 +110,8 @@ TEST(RoomScene, LevelZeroIsWonByItsLessonAndTheVictoryComesAfterItsWait) {
 
 TEST(RoomScene, AnOwnRoomDropResolvesTheNextObjectAndPressesWaitForTheMove) {
     RoomRun run;
-    run.WriteLevel(900, LevelJson({{{{kHero, 10}, {kTrap, 2}, {kWeapon, 3, 1}}},
-                                   {{{kEnemy, 30, 2}}}}));
+    run.WriteLevel(900,
+                   LevelJson({{{{kHero, 10}, {kTrap, 2}, {kWeapon, 3, 1}}}, {{{kEnemy, 30, 2}}}}));
     run.Open(900);
     run.runtime().RunUntil([&] { return !run.hero()->isLockMovePlayer; }, 10);
     EXPECT_EQ(run.manager()->currentNumRoomItems, 3);

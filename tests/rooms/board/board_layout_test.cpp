@@ -40,10 +40,18 @@ TEST(RoomBoardLayout, ColumnsStandSideBySideInBlocksOfTheScreen) {
     const Case cases[] = {
         {"3 of 3", 3, false, {{0, 0}, {1, 0}, {2, 0}}, 3 * W + kSpacing, 1},
         {"5 of 3", 5, false, {{0, 0}, {1, 0}, {2, 0}, {0, 2}, {1, 2}}, 3 * W + kSpacing, 3},
-        {"5 of 3, hero apart", 5, true, {{0, 0}, {1, 0}, {2, 0}, {1, 2}, {2, 2}}, 3 * W + kSpacing,
+        {"5 of 3, hero apart",
+         5,
+         true,
+         {{0, 0}, {1, 0}, {2, 0}, {1, 2}, {2, 2}},
+         3 * W + kSpacing,
          3},
-        {"6 of 3, hero apart", 6, true, {{0, 0}, {1, 0}, {2, 0}, {1, 2}, {2, 2}, {1, 4}},
-         3 * W + kSpacing, 5},
+        {"6 of 3, hero apart",
+         6,
+         true,
+         {{0, 0}, {1, 0}, {2, 0}, {1, 2}, {2, 2}, {1, 4}},
+         3 * W + kSpacing,
+         5},
         {"2 of 3", 2, false, {{0, 0}, {1, 0}}, 2 * W, 1},
     };
     for (const Case& c : cases) {

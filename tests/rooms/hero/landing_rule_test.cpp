@@ -70,7 +70,8 @@ const Case kCases[] = {
 TEST(RoomLandingRule, EachKindAgainstAWeakerEqualOrStrongerNumber) {
     for (const Case& c : kCases) {
         const Landing l = ResolveLanding(KindOf(c.kind), c.e, 10, c.kind == Kind::MeleeEnemy);
-        const std::string name = std::to_string(static_cast<int>(c.kind)) + " E=" + std::to_string(c.e);
+        const std::string name =
+            std::to_string(static_cast<int>(c.kind)) + " E=" + std::to_string(c.e);
         EXPECT_EQ(l.powerNow, c.powerNow) << name;
         EXPECT_EQ(l.move, c.move) << name;
         EXPECT_EQ(l.effect, c.effect) << name;
@@ -85,15 +86,15 @@ TEST(RoomLandingRule, BonusesAddMultiplyOrPayWithoutChangingThePower) {
     EXPECT_EQ(ResolveLanding(C_OBJ_T::RoomMultiplyHealthParam, 3, 7, false).powerAfterMove, 21);
     EXPECT_EQ(ResolveLanding(C_OBJ_T::RoomCoins, 50, 7, false).powerAfterMove, 7);
     EXPECT_EQ(ResolveLanding(C_OBJ_T::RoomGems, 5, 7, false).powerAfterMove, 7);
-    EXPECT_EQ(ResolveLanding(C_OBJ_T::RoomBonus, 5, 7, false, R_B_T::MultiplyHealthParam)
-                  .powerAfterMove,
-              35);
+    EXPECT_EQ(
+        ResolveLanding(C_OBJ_T::RoomBonus, 5, 7, false, R_B_T::MultiplyHealthParam).powerAfterMove,
+        35);
 }
 
 TEST(RoomLandingRule, PowerSaturatesAtTheIntRange) {
-    EXPECT_EQ(ResolveLanding(C_OBJ_T::RoomMultiplyHealthParam, 1000, INT_MAX / 10, false)
-                  .powerAfterMove,
-              INT_MAX);
+    EXPECT_EQ(
+        ResolveLanding(C_OBJ_T::RoomMultiplyHealthParam, 1000, INT_MAX / 10, false).powerAfterMove,
+        INT_MAX);
     EXPECT_EQ(ResolveLanding(C_OBJ_T::RoomEnemy, INT_MAX - 1, INT_MAX, false).powerNow, INT_MAX);
     EXPECT_EQ(ResolveLanding(C_OBJ_T::RoomWeapon, INT_MAX, 2, false).powerAfterMove, INT_MAX);
     EXPECT_EQ(SaturatingSub(INT_MIN, 1), INT_MIN);

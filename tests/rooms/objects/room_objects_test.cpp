@@ -38,9 +38,9 @@ TEST(HealthBarNumbers, ShortFormFromTheRemoteThresholdWithAPointAndNoLetterBelow
         const char* text;
     };
     const Case cases[] = {
-        {100000, 99999, "99999"},   {100000, 100000, "100.0K"}, {100000, 123456, "123.5K"},
+        {100000, 99999, "99999"},    {100000, 100000, "100.0K"}, {100000, 123456, "123.5K"},
         {100000, 1234567, "1.235M"}, {100000, 999999, "1000.K"}, {500, 999, "999"},
-        {500, 1500, "1.500K"},      {0, 99999, "99999"},        {-5, 123456, "123.5K"},
+        {500, 1500, "1.500K"},       {0, 99999, "99999"},        {-5, 123456, "123.5K"},
     };
     const int saved = PlrRemoteSettings::maxPowerObjecsToShortcutsNumber;
     for (const Case& c : cases) {
@@ -53,5 +53,6 @@ TEST(HealthBarNumbers, ShortFormFromTheRemoteThresholdWithAPointAndNoLetterBelow
     PlrRemoteSettings::maxPowerObjecsToShortcutsNumber = saved;
     const std::pair<int, const char*> suffixes[] = {{0, "K"},  {4, "Q"},   {5, "d"},
                                                     {27, "z"}, {28, "KK"}, {29, "KM"}};
-    for (const auto& [index, suffix] : suffixes) EXPECT_EQ(HealthBar::GetAlphabetSuffix(index), suffix);
+    for (const auto& [index, suffix] : suffixes)
+        EXPECT_EQ(HealthBar::GetAlphabetSuffix(index), suffix);
 }

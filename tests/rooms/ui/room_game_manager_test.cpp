@@ -5,9 +5,9 @@
 #include "battle/state/i_listener.h"
 #include "content/templates/core_service_objects.h"
 #include "core/profile/profile_scene_objects.h"
-#include "support/temp_dir.h"
 #include "engine/engine.h"
 #include "rooms/ui/room_menu_manager.h"
+#include "support/temp_dir.h"
 
 using namespace engine;
 using lastwall::GameState;
