@@ -41,11 +41,11 @@ bool HidesAtZero(C_OBJ_T kind) {
     }
 }
 
+// The object's component, drawn at its place in the room's stack.
 template <class T>
-T* Prepare(engine::GameObject* go, const CellObject& entry, int index) {
+T* Prepare(engine::GameObject* go, int index) {
     auto* object = go->GetComponent<T>();
     object->order = static_cast<int16_t>(-index);
-    (void)entry;
     return object;
 }
 }  // namespace
@@ -102,7 +102,7 @@ engine::GameObject* GridManager::Spawn(const CellObject& entry, int index, Cell&
     switch (entry.type) {
         case C_OBJ_T::RoomEnemy: {
             go = make(enemyTemplate);
-            auto* enemy = Prepare<RoomEnemy>(go, entry, index);
+            auto* enemy = Prepare<RoomEnemy>(go, index);
             enemy->power = entry.value;
             enemy->enemyId = static_cast<int16_t>(entry.idItem);
             enemy->isFirstObjectInCellOnStart = first;
@@ -114,7 +114,7 @@ engine::GameObject* GridManager::Spawn(const CellObject& entry, int index, Cell&
         case C_OBJ_T::RoomCoins:
         case C_OBJ_T::RoomGems: {
             go = make(bonusTemplate);
-            auto* bonus = Prepare<RoomBonus>(go, entry, index);
+            auto* bonus = Prepare<RoomBonus>(go, index);
             bonus->bonusType = BonusKindOf(entry.type, bonus->bonusType);
             bonus->idType = entry.idItem;
             bonus->value = entry.value;
@@ -124,7 +124,7 @@ engine::GameObject* GridManager::Spawn(const CellObject& entry, int index, Cell&
         }
         case C_OBJ_T::RoomWeapon: {
             go = make(weaponTemplate);
-            auto* weapon = Prepare<RoomWeapon>(go, entry, index);
+            auto* weapon = Prepare<RoomWeapon>(go, index);
             weapon->weaponType = RoomWeapon::GetGunTypeByID(entry.idItem, level.numWeaponNabor);
             weapon->value = entry.value;
             weapon->isFirstObjectInCellOnStart = first;
@@ -132,7 +132,7 @@ engine::GameObject* GridManager::Spawn(const CellObject& entry, int index, Cell&
         }
         case C_OBJ_T::RoomTrap: {
             go = make(trapTemplate);
-            auto* trap = Prepare<RoomTrap>(go, entry, index);
+            auto* trap = Prepare<RoomTrap>(go, index);
             trap->damage = entry.value;
             trap->trapTypeId = entry.idItem;
             trap->isFirstObjectInCellOnStart = first;
@@ -140,11 +140,11 @@ engine::GameObject* GridManager::Spawn(const CellObject& entry, int index, Cell&
         }
         case C_OBJ_T::RoomChest:
             go = make(chestTemplate);
-            Prepare<RoomChest>(go, entry, index)->requiredPower = entry.value;
+            Prepare<RoomChest>(go, index)->requiredPower = entry.value;
             break;
         case C_OBJ_T::RoomKey:
             go = make(keyTemplate);
-            Prepare<RoomKey>(go, entry, index);
+            Prepare<RoomKey>(go, index);
             break;
         case C_OBJ_T::RoomPlayer:
         case C_OBJ_T::RoomDoor:

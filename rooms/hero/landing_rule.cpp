@@ -1,8 +1,11 @@
 #include "rooms/hero/landing_rule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "platform/text/number_text.h"
 
 namespace lastwall {
 
@@ -21,6 +24,11 @@ int SaturatingSub(int a, int b) {
 }
 int SaturatingMul(int a, int b) {
     return Clamp(int64_t{a} * b);
+}
+
+int ShotDamage(int objectValue, int bulletSet) {
+    const double perBullet = objectValue / (std::max(1, bulletSet) * 0.95);
+    return platform::SaturatingToInt(std::ceil(perBullet));
 }
 
 R_B_T BonusKindOf(C_OBJ_T kind, R_B_T templateKind) {

@@ -47,6 +47,10 @@ int PowerAfterEffect(TODO_ROOMS effect, int power, int objectValue, R_B_T bonusT
 // The bonus kind a level entry spawns as (the generic bonus keeps its template's kind).
 R_B_T BonusKindOf(C_OBJ_T kind, R_B_T templateKind);
 
+// The damage of the one shot that takes an enemy of number `objectValue`: the number over 95 %
+// of the gun's bullets per shot (at least 1), rounded up.
+int ShotDamage(int objectValue, int bulletSet);
+
 int SaturatingAdd(int a, int b);
 int SaturatingSub(int a, int b);
 int SaturatingMul(int a, int b);

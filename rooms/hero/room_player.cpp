@@ -85,9 +85,8 @@ bool RoomPlayer::HasMeleeWeapon() const {
 }
 
 void RoomPlayer::ChangeWeapon(bool sound) {
+    // The hero stands as one still picture whatever its gun type: no model to switch to.
     engine::Log::Debug(kPrefix, "ChangeWeapon ", platform::EnumName(weaponType), " sound=", sound);
-    // The hero model stands still: the gun type is shown on its picture's name only.
-    if (characterPicture) characterPicture->gameObject()->SetName("CharacterHolder");
 }
 
 engine::Vec3 RoomPlayer::PointerWorld() const {
@@ -235,6 +234,9 @@ void RoomPlayer::CheckCellObjects() {
         if (RoomMenuManager* menu = Menu()) menu->ShowNextTutorial(false);
     power = landing.powerNow;
     if (landing.takenNow) {
+        // The still hero model fires one bullet a shot.
+        engine::Log::Debug(kPrefix, "shoots ", platform::EnumName(weaponType), " for ",
+                           ShotDamage(e, 1));
         if (auto* enemy = object->GetComponent<RoomEnemy>()) {
             enemy->power = 0;
             enemy->dieDelay = 1;

@@ -100,6 +100,14 @@ TEST(RoomLandingRule, PowerSaturatesAtTheIntRange) {
     EXPECT_EQ(SaturatingSub(INT_MIN, 1), INT_MIN);
 }
 
+TEST(RoomLandingRule, TheShotDividesByAtLeastOneBulletAndRoundsUp) {
+    EXPECT_EQ(ShotDamage(19, 1), 20);
+    EXPECT_EQ(ShotDamage(19, 2), 10);
+    EXPECT_EQ(ShotDamage(19, 0), 20);
+    EXPECT_EQ(ShotDamage(19, -3), 20);
+    EXPECT_EQ(ShotDamage(INT_MAX, 1), INT_MAX);
+}
+
 TEST(RoomTutorialRule, TheFirstTwoLevelsTakeOnlyTheRoomOfTheLesson) {
     EXPECT_TRUE(TutorialAcceptsDrop(0, 1, 1));
     EXPECT_FALSE(TutorialAcceptsDrop(0, 1, 2));
