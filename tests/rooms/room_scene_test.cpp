@@ -292,3 +292,18 @@ TEST(RoomScene, LevelOneIsWonByItsLesson) {
     run.runtime().RunUntil([&] { return run.manager()->State == lastwall::GameState::Success; }, 5);
     EXPECT_EQ(run.manager()->State, lastwall::GameState::Success);
 }
+
+TEST(RoomScene, LevelsOfVeryLargeNumbersOpenTheHelpWindowOnTheFirstFourOnly) {
+    for (const auto& [shown, opens] : {std::pair{0, true}, {3, true}, {4, false}}) {
+        RoomRun run;
+        run.WriteLevel(906, "{\"maxPowerObjecs\":100000," +
+                                LevelJson({{{{kHero, 5}}}, {{{kAdd, 1}}}}).substr(1));
+        run.Open(906);
+        PlayerProfile::СountShowHelpRoomWin(shown);
+        run.runtime().LoadSceneNow("RoomGame");
+        run.runtime().RunFrames(3);
+        GameObject* window = GameObject::Find("HelpWin");
+        EXPECT_EQ(window != nullptr, opens) << shown;
+        EXPECT_EQ(PlayerProfile::СountShowHelpRoomWin(), opens ? shown + 1 : shown);
+    }
+}
