@@ -2,7 +2,6 @@
 
 #include "core/feedback/icons_items_manager.h"
 #include "core/profile/player_profile.h"
-#include "core/settings/plr_remote_settings.h"
 #include "core/shell/scenes_names.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -13,6 +12,7 @@
 #include "rooms/board/level_file.h"
 #include "rooms/hero/landing_rule.h"
 #include "rooms/hero/room_player.h"
+#include "rooms/objects/health_bar.h"
 #include "rooms/objects/room_bonus.h"
 #include "rooms/objects/room_chest.h"
 #include "rooms/objects/room_enemy.h"
@@ -239,7 +239,7 @@ void GridManager::GenerateLevel(LevelData& level) {
         if (RoomMenuManager::Instance) RoomMenuManager::Instance->ShowUIAfterStart();
         engine::Log::Debug("RoomGridManager::Camerafly::NO Camerafly");
     }
-    if (level.maxPowerObjecs >= PlrRemoteSettings::maxPowerObjecsToShortcutsNumber &&
+    if (level.maxPowerObjecs >= HealthBar::ShortFormThreshold() &&
         PlayerProfile::СountShowHelpRoomWin() <= PlayerProfile::SetСountShowHelpRoomWin)
         StartCoroutine(ShowHelpPanel(duration));
 }

@@ -31,14 +31,16 @@ void HealthBar::Awake() {
     engine::TryParseHtmlString("#FF004B", Color_red);
 }
 
+int HealthBar::ShortFormThreshold() {
+    const int from = PlrRemoteSettings::maxPowerObjecsToShortcutsNumber;
+    if (from >= 1) return from;
+    engine::Log::Warning("HealthBar:: maxPowerObjecsToShortcutsNumber=", from,
+                         " is below 1; the built-in ", kDefaultShortFormFrom, " holds");
+    return kDefaultShortFormFrom;
+}
+
 std::string HealthBar::FormatNumber(double number, int maxDigits) {
-    int from = PlrRemoteSettings::maxPowerObjecsToShortcutsNumber;
-    if (from < 1) {
-        engine::Log::Warning("HealthBar:: maxPowerObjecsToShortcutsNumber=", from,
-                             " is below 1; the built-in ", kDefaultShortFormFrom, " holds");
-        from = kDefaultShortFormFrom;
-    }
-    return Counter::FormatNumber(number, maxDigits, from);
+    return Counter::FormatNumber(number, maxDigits, ShortFormThreshold());
 }
 
 std::string HealthBar::GetAlphabetSuffix(int index) {

@@ -46,6 +46,8 @@ public:
     // The short number of the labels, from the remote threshold (a threshold below 1 reads
     // as the built-in one, with a warning).
     static std::string FormatNumber(double number, int maxDigits);
+    // The remote threshold of the short form and of the help window, guarded.
+    static int ShortFormThreshold();
     static std::string GetAlphabetSuffix(int index);
 
 private:

@@ -307,3 +307,15 @@ TEST(RoomScene, LevelsOfVeryLargeNumbersOpenTheHelpWindowOnTheFirstFourOnly) {
         EXPECT_EQ(PlayerProfile::СountShowHelpRoomWin(), opens ? shown + 1 : shown);
     }
 }
+
+TEST(RoomScene, AnEmptyRoomEndsItsColumn) {
+    RoomRun run;
+    run.WriteLevel(907, LevelJson({{{{kHero, 5}}}, {{}, {{kAdd, 1}}}, {{{kAdd, 2}}}}));
+    LogCapture log;
+    run.Open(907);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "RoomGridManager::ERROR CELL IS EMPTY. CANT LOAD THIS LEVEL"));
+    EXPECT_EQ(run.manager()->avalableCellsList.size(), 3u);  // the empty room stays
+    EXPECT_EQ(run.manager()->currentNumRoomItems, 1);
+    EXPECT_EQ(run.room(2)->cellObjects->size(), 1u);  // the third column is built
+}
