@@ -66,3 +66,18 @@ add_custom_command(
     VERBATIM)
 add_custom_target(skeletons DEPENDS "${LASTWALL_SKELETONS_STAMP}")
 add_dependencies(resources skeletons)
+# The hand-made room levels (content/rooms/roomLevel<N>.json) are plain JSON resources in
+# RoomLevels/, copied whenever one changes.
+file(GLOB LASTWALL_ROOM_LEVELS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/rooms/*.json")
+set(LASTWALL_ROOM_LEVELS_STAMP "${CMAKE_BINARY_DIR}/room-levels.stamp")
+add_custom_command(
+    OUTPUT "${LASTWALL_ROOM_LEVELS_STAMP}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${LASTWALL_RESOURCE_DIR}/RoomLevels"
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${LASTWALL_ROOM_LEVELS}
+            "${LASTWALL_RESOURCE_DIR}/RoomLevels"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${LASTWALL_ROOM_LEVELS_STAMP}"
+    DEPENDS ${LASTWALL_ROOM_LEVELS}
+    COMMENT "Copying the room levels into ${LASTWALL_RESOURCE_DIR}/RoomLevels"
+    VERBATIM)
+add_custom_target(room_levels DEPENDS "${LASTWALL_ROOM_LEVELS_STAMP}")
+add_dependencies(resources room_levels)

@@ -5,6 +5,7 @@
 #include "content/scenes/enemy_walk_scene.h"
 #include "content/scenes/home_scene.h"
 #include "content/scenes/playing_scene.h"
+#include "content/scenes/room_scene.h"
 #include "content/scenes/start_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -17,10 +18,13 @@ struct SceneEntry {
     int buildIndex;
     void (*build)(engine::Scene&);
 };
-// The scenes after the start scene. Build indices 3 and 4 are the room and tutorial scenes.
+// The scenes after the start scene. Build index 4 is the tutorial scene.
 constexpr SceneEntry kScenes[] = {
-    {kHomeSceneName, 1, BuildHomeScene},   {"Playing", 2, BuildPlayingScene},
-    {"AdsTest", 5, BuildAdsTestScene},     {"ServicesTest", 6, BuildServicesTestScene},
+    {kHomeSceneName, 1, BuildHomeScene},
+    {"Playing", 2, BuildPlayingScene},
+    {"RoomGame", 3, BuildRoomScene},
+    {"AdsTest", 5, BuildAdsTestScene},
+    {"ServicesTest", 6, BuildServicesTestScene},
     {"EnemyWalk", 7, BuildEnemyWalkScene},
 };
 

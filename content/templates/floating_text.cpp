@@ -5,6 +5,8 @@
 #include "content/ui/ui_builder.h"
 #include "core/feedback/auto_destroy.h"
 #include "core/feedback/floating_text.h"
+#include "core/feedback/floating_text_manager.h"
+#include "core/shell/spawn_system_helper.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -50,5 +52,4 @@ const engine::Template& FloatingTextTemplate() {
         }};
     return floatingText;
 }
-
 }  // namespace lastwall::content

@@ -35,7 +35,11 @@ std::string Counter::FormatWhole(double value) {
 }
 
 std::string Counter::FormatNumber(double number, int maxDigits) {
-    if (number < kShortFormFrom) return platform::FormatFixed(number, 0);
+    return FormatNumber(number, maxDigits, kShortFormFrom);
+}
+
+std::string Counter::FormatNumber(double number, int maxDigits, double shortFormFrom) {
+    if (number < shortFormFrom || number < 1000) return platform::FormatFixed(number, 0);
     int index = -1;
     // Infinity would divide forever.
     while (number >= 1000 && std::isfinite(number)) {

@@ -36,6 +36,8 @@ public:
     // 99999, 100.0K, 1.235M, 45.00B (and "1000.K" for 999999, where the cut falls after the
     // rounding carry).
     static std::string FormatNumber(double number, int maxDigits);
+    // The same from a threshold of the caller's; numbers below 1000 never take a letter.
+    static std::string FormatNumber(double number, int maxDigits, double shortFormFrom);
     // The letters of a power of 1000: 0 K, 4 Q, 5 d, 27 z, 28 KK, 29 KM.
     static std::string GetAlphabetSuffix(int index);
 

@@ -15,9 +15,10 @@ TEST(ServicesTestScene, AnUnknownSceneNameListsTheScenesAndLoadsTheHomeScene) {
     LogCapture log;
     Runtime runtime({.dataDir = data.str()});
     lastwall::content::RegisterScenes("Nowhere");
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "Unknown scene \"Nowhere\"; the scenes are: Menu, Playing, AdsTest, "
-                             "ServicesTest, EnemyWalk. Loading Menu."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error,
+                     "Unknown scene \"Nowhere\"; the scenes are: Menu, Playing, RoomGame, AdsTest, "
+                     "ServicesTest, EnemyWalk. Loading Menu."));
     runtime.LoadSceneNow("Start");
     EXPECT_TRUE(runtime.RunUntil([] { return SceneManager::GetActiveScene().name == "Menu"; }, 10));
     // The home scene holds the dialogue layer without the developer panel.

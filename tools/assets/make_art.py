@@ -44,6 +44,9 @@ def catalogue():
         "progress_frame": ((512, 56), ui.progress_frame),
         "panel_frame": ((512, 512), ui.panel_frame),
         "slot_frame": ((192, 192), ui.slot_frame),
+        "room_border": ((256, 160), ui.room_border),
+        "label_plate": ((128, 56), ui.label_plate),
+        "room_shade": ((256, 160), ui.room_shade),
     })
     screen = (scenes.W, scenes.H)
     sprites.update({

@@ -164,3 +164,17 @@ SYMBOLS = {
     "icon_lock": _symbol(_lock, holes=_keyhole()),
 }
 BARS = {"progress_fill": _bar(GREEN), "health_fill": _bar(RED), "energy_fill": _bar(YELLOW)}
+
+
+def room_border(c):
+    # A white frame, tinted red or green by the room; the inside stays clear.
+    c.fill([rrect(0, 0, 256, 160, 18)], (255, 255, 255), holes=[rrect(12, 12, 232, 136, 10)])
+
+
+def label_plate(c):
+    c.fill([rrect(0, 0, 128, 56, 20)], (255, 255, 255))
+    c.fill([rrect(6, 6, 116, 14, 7)], (255, 255, 255, 90))
+
+
+def room_shade(c):
+    c.fill([rrect(0, 0, 256, 160, 14)], (10, 8, 14, 200))

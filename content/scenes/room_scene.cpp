@@ -1,0 +1,78 @@
+#include "content/scenes/room_scene.h"
+
+#include "content/scenes/scene_parts.h"
+
+#include "content/templates/floating_text.h"
+#include "content/templates/room_templates.h"
+#include "content/ui/ui_builder.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprites.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "rooms/board/grid_manager.h"
+#include "rooms/board/help_panel.h"
+#include "rooms/ui/room_game_manager.h"
+#include "rooms/ui/room_menu_manager.h"
+
+namespace lastwall::content {
+
+namespace {
+namespace rt = room_templates;
+
+void AddBoard() {
+    engine::GameObject* level = engine::CreateObject("Level");
+    engine::GameObject* background = engine::CreateObject("Background");
+    background->transform()->SetPosition({0, 0, 5});
+    auto* picture = background->AddComponent<engine::SpriteRenderer>();
+    picture->sprite = engine::Sprites::LoadOrPlaceholder("Sprites/room_background");
+    picture->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
+    picture->SetSize({20, 40});
+    picture->sortingOrder = -1000;
+
+    auto* grid = engine::CreateObject("GridManager")->AddComponent<GridManager>();
+    grid->roomTemplate = &rt::Room();
+    grid->miniRoomTemplate = &rt::MiniRoom();
+    grid->playerTemplate = &rt::Hero();
+    grid->enemyTemplate = &rt::Enemy();
+    grid->bonusTemplate = &rt::Bonus();
+    grid->weaponTemplate = &rt::Weapon();
+    grid->trapTemplate = &rt::Trap();
+    grid->chestTemplate = &rt::Chest();
+    grid->keyTemplate = &rt::Key();
+    grid->levelObject = level;
+    grid->bglevelObject = picture;
+    grid->columnSpacing = 0.2f;
+}
+
+void AddHelpWindow() {
+    engine::Canvas* canvas = MakeCanvas("HelpCanvas", 20);
+    auto* help = canvas->gameObject()->AddComponent<HelpPanel>();
+    engine::Image* window = MakeImage(canvas->transform(), "HelpWin", "Sprites/panel_frame",
+                                      Place::At({0.5f, 0.5f}, {0, 0}, {620, 380}));
+    MakeText(window->transform(), "Text",
+             "Big numbers are short: K is a thousand, M a million, B a billion.", 30,
+             Place::Stretch(40, 110, 40, 40), engine::TextAnchor::MiddleCenter,
+             {0.2f, 0.15f, 0.1f, 1});
+    help->btnCloseHelp = MakeButton(window->transform(), "Close", "Sprites/button_green", "OK",
+                                    Place::At({0.5f, 0}, {0, 60}, {220, 76}));
+    help->HelpWin = window->gameObject();
+    window->gameObject()->SetActive(false);
+}
+}  // namespace
+
+void BuildRoomScene(engine::Scene&) {
+    MakeMainCamera({0.1f, 0.08f, 0.12f, 1});
+    MakeEventSystem();
+    auto* manager = engine::CreateObject("RoomGameManager")->AddComponent<RoomGameManager>();
+    manager->waitVictoryTime = 1;
+    engine::CreateObject("RoomMenuManager")->AddComponent<RoomMenuManager>();
+    AddBoard();
+    AddHelpWindow();
+    AddFloatingTexts();
+}
+
+}  // namespace lastwall::content

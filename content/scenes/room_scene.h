@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/scene_manager.h"
+
+namespace lastwall::content {
+
+// The room scene "RoomGame": the room game manager, the board builder with its templates, the
+// help window, the room menu manager and the floating texts.
+void BuildRoomScene(engine::Scene& scene);
+
+}  // namespace lastwall::content
