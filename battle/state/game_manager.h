@@ -14,9 +14,18 @@ public:
 
     void Awake() override { Instance = this; }
 
+    // Starts the level being played: counts the try, reports the start and clears the level's
+    // counters.
+    void StartGame();
+
     // The continue after a defeat: the wall is set to `_addPercent` percent of its maximum and
     // the battle resumes.
     void AddHealth(int _addPercent);
+
+private:
+    static void CountTry();
+    static void SendStartEvents();
+    static void ClearLevelCounters();
 };
 
 }  // namespace lastwall

@@ -13,19 +13,39 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "home/menu/main_menu_home_scene.h"
 
 namespace lastwall::content {
 
 namespace {
+// The home menu with the currency counts; the screen's controls join it with their issues.
+void AddMainMenuPanel(MainMenuHomeScene& home, engine::Transform* safe) {
+    engine::Transform* panel = MakeRect(safe, "MainMenuPanel", Place::Stretch())->transform();
+    home.mainMenuPanel = panel->gameObject();
+    home.coinsText = MakeText(panel, "Coins", "0", 32, Place::At({0, 1}, {150, -40}, {200, 48}),
+                              engine::TextAnchor::MiddleLeft);
+    home.gemsText = MakeText(panel, "Gems", "0", 32, Place::At({0, 1}, {150, -96}, {200, 48}),
+                             engine::TextAnchor::MiddleLeft);
+}
+
+void AddShopPanel(MainMenuHomeScene& home, engine::Transform* safe) {
+    engine::Image* panel = MakeImage(safe, "ShopPanel", "Sprites/panel_frame",
+                                     Place::At({0.5f, 0.5f}, {0, -40}, {900, 520}));
+    home.shopPanel = panel->gameObject();
+    panel->gameObject()->SetActive(false);
+}
+
 void AddMenuCanvas() {
     engine::Canvas* canvas = MakeCanvas("HomeMenu$$", 0);
-    canvas->gameObject()->AddComponent<MainMenuHomeScene>();
+    auto* home = canvas->gameObject()->AddComponent<MainMenuHomeScene>();
     engine::Transform* root = canvas->transform();
     MakeImage(root, "Background", "Sprites/home_background", Place::Stretch());
     engine::Transform* safe = MakeRect(root, "SafeArea", Place::Stretch())->transform();
     safe->gameObject()->AddComponent<SafeArea>();
     MakeImage(safe, "Title", "Sprites/logo", Place::At({0.5f, 1}, {0, -40}, {420, 210}));
+    AddMainMenuPanel(*home, safe);
+    AddShopPanel(*home, safe);
 }
 
 void AddFadeLayer() {

@@ -3,6 +3,7 @@
 #include "content/scenes/ads_test_scene.h"
 #include "content/scenes/dev/services_test_scene.h"
 #include "content/scenes/home_scene.h"
+#include "content/scenes/playing_scene.h"
 #include "content/scenes/start_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -15,10 +16,10 @@ struct SceneEntry {
     int buildIndex;
     void (*build)(engine::Scene&);
 };
-// The scenes after the start scene. Build indices 2 to 4 are the defence, room and tutorial
-// scenes.
+// The scenes after the start scene. Build indices 3 and 4 are the room and tutorial scenes.
 constexpr SceneEntry kScenes[] = {
     {kHomeSceneName, 1, BuildHomeScene},
+    {"Playing", 2, BuildPlayingScene},
     {"AdsTest", 5, BuildAdsTestScene},
     {"ServicesTest", 6, BuildServicesTestScene},
 };

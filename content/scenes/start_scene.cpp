@@ -2,6 +2,7 @@
 
 #include "content/templates/core_service_objects.h"
 #include "content/templates/icons_manager.h"
+#include "content/templates/tutorial_manager.h"
 #include "content/ui/ui_builder.h"
 #include "core/profile/profile_scene_objects.h"
 #include "core/shell/flash_scene.h"
@@ -27,6 +28,7 @@ void AddPersistentManagers() {
     engine::CreateObject("AdMediationManager")->AddComponent<AdMediationManager>();
     engine::CreateObject("GameMode")->AddComponent<GameMode>();
     engine::CreateObject("FPSDisplay")->AddComponent<FPSDisplay>();
+    AddTutorialManager();
 }
 
 void AddSplash(const std::string& sceneAfterSplash) {

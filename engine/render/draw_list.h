@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct StencilState {
     bool writes() const { return op != 0 && writeMask != 0; }
     bool active() const { return tests() || writes() || colorMask == 0; }
     static StencilState FromMaterial(const Material* material);
+    // The stencil test against a buffer value, and the value after a passing draw.
+    bool Passes(uint8_t value) const;
+    uint8_t Applied(uint8_t value) const;
     bool operator==(const StencilState&) const = default;
 };
 

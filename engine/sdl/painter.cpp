@@ -23,57 +23,6 @@ SDL_BlendMode ToSdl(BlendMode mode) {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-bool Compare(int comp, int ref, int value) {
-    switch (comp) {
-        case 1:
-            return false;
-        case 2:
-            return ref < value;
-        case 3:
-            return ref == value;
-        case 4:
-            return ref <= value;
-        case 5:
-            return ref > value;
-        case 6:
-            return ref != value;
-        case 7:
-            return ref >= value;
-        default:
-            return true;
-    }
-}
-
-uint8_t Operate(int op, uint8_t value, int ref, int writeMask) {
-    int result = value;
-    switch (op) {
-        case 1:
-            result = 0;
-            break;
-        case 2:
-            result = ref;
-            break;
-        case 3:
-            result = std::min(255, value + 1);
-            break;
-        case 4:
-            result = std::max(0, value - 1);
-            break;
-        case 5:
-            result = ~value & 255;
-            break;
-        case 6:
-            result = (value + 1) & 255;
-            break;
-        case 7:
-            result = (value + 255) & 255;
-            break;
-        default:
-            return value;
-    }
-    return static_cast<uint8_t>((value & ~writeMask) | (result & writeMask));
-}
-
 // Barycentric weights of p in triangle abc; false when p lies outside.
 bool Weights(Vec2 p, Vec2 a, Vec2 b, Vec2 c, float& wa, float& wb, float& wc) {
     float d = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
@@ -251,8 +200,8 @@ void Painter::DrawStenciled(const DrawList& list, const DrawItem& item) {
             float alpha = static_cast<float>(texel >> 24) / 255.0f * tint.a;
             if (s.alphaClip && alpha < 0.001f) continue;
             uint8_t& value = stencil_[static_cast<size_t>(y) * width_ + x];
-            if (!Compare(s.comp, s.ref & s.readMask, value & s.readMask)) continue;
-            value = Operate(s.op, value, s.ref, s.writeMask);
+            if (!s.Passes(value)) continue;
+            value = s.Applied(value);
             if (!drawColor) continue;
             auto channel = [&](int shift, float t) {
                 return static_cast<uint32_t>(

@@ -16,7 +16,7 @@ TEST(ServicesTestScene, AnUnknownSceneNameListsTheScenesAndLoadsTheHomeScene) {
     Runtime runtime({.dataDir = data.str()});
     lastwall::content::RegisterScenes("Nowhere");
     EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "Unknown scene \"Nowhere\"; the scenes are: Menu, AdsTest, "
+                             "Unknown scene \"Nowhere\"; the scenes are: Menu, Playing, AdsTest, "
                              "ServicesTest. Loading Menu."));
     runtime.LoadSceneNow("Start");
     EXPECT_TRUE(runtime.RunUntil([] { return SceneManager::GetActiveScene().name == "Menu"; }, 10));
