@@ -8,6 +8,7 @@
 #include "core/locale/localized_text.h"
 #include "core/tables/io_json_stores.h"
 #include "engine/anim/animator.h"
+#include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -149,7 +150,12 @@ engine::RectTransform* AddBlockMask(engine::Transform* panel) {
     engine::GameObject* shade = MakeRect(darkening->transform(), "Shade",
                                          Place::At({0.5f, 0.5f}, {}, {kShadeSize, kShadeSize}))
                                     ->gameObject();
-    shade->AddComponent<CutoutMask_UI>()->color = kShade;
+    auto* darkeningImage = shade->AddComponent<CutoutMask_UI>();
+    darkeningImage->color = kShade;
+    // The darkening tests against the value the hole writes.
+    auto material = std::make_shared<engine::Material>("HintShade");
+    material->SetInt(engine::shader::kStencil, 1);
+    darkeningImage->material = material;
     return mask;
 }
 

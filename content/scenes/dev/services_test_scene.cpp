@@ -18,7 +18,7 @@ void BuildServicesTestScene(engine::Scene&) {
     // The story chain, which nothing in the game starts.
     engine::Button* storyChain =
         MakeButton(engine::GameObject::Find("/DevPanel")->transform(), "StoryChain",
-                   "Sprites/button_blue", "Story chain", Place::At({0, 1}, {170, -54}, {300, 84}));
+                   "Sprites/button_blue", "Story chain", Place::At({0, 1}, {20, -54}, {300, 84}));
     storyChain->onClick.AddListener([] {
         if (TutorialManager::Instance)
             TutorialManager::Instance->StartNewDialogue(TODO_AFTER_DIALOGUE::TutStep2_Crush, 0);
