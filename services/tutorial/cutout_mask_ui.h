@@ -23,10 +23,11 @@ private:
     engine::Handle<engine::GraphicRaycaster> graphicRaycaster;
 };
 
-// The same darkening for hints that leave the whole screen usable: touches pass wherever the
-// image itself is no raycast target.
+// The same darkening for hints that leave the whole screen usable: it is no raycast target, so
+// touches pass everywhere.
 class CutoutMask_UI_NotBlock : public engine::Image {
 public:
+    CutoutMask_UI_NotBlock() { raycastTarget = false; }
     std::shared_ptr<engine::Material> materialForRendering() const override;
 };
 
