@@ -2,71 +2,7 @@
 
 #include "engine/render/material.h"
 
-#include <algorithm>
-
 namespace engine {
-namespace {
-
-bool Compare(int comp, int ref, int value) {
-    switch (comp) {
-        case 1:
-            return false;
-        case 2:
-            return ref < value;
-        case 3:
-            return ref == value;
-        case 4:
-            return ref <= value;
-        case 5:
-            return ref > value;
-        case 6:
-            return ref != value;
-        case 7:
-            return ref >= value;
-        default:
-            return true;
-    }
-}
-
-uint8_t Operate(int op, uint8_t value, int ref, int writeMask) {
-    int result = value;
-    switch (op) {
-        case 1:
-            result = 0;
-            break;
-        case 2:
-            result = ref;
-            break;
-        case 3:
-            result = std::min(255, value + 1);
-            break;
-        case 4:
-            result = std::max(0, value - 1);
-            break;
-        case 5:
-            result = ~value & 255;
-            break;
-        case 6:
-            result = (value + 1) & 255;
-            break;
-        case 7:
-            result = (value + 255) & 255;
-            break;
-        default:
-            return value;
-    }
-    return static_cast<uint8_t>((value & ~writeMask) | (result & writeMask));
-}
-
-}  // namespace
-
-bool StencilState::Passes(uint8_t value) const {
-    return Compare(comp, ref & readMask, value & readMask);
-}
-
-uint8_t StencilState::Applied(uint8_t value) const {
-    return Operate(op, value, ref, writeMask);
-}
 
 StencilState StencilState::FromMaterial(const Material* material) {
     StencilState s;

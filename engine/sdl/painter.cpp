@@ -23,16 +23,31 @@ SDL_BlendMode ToSdl(BlendMode mode) {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-// Barycentric weights of p in triangle abc; false when p lies outside.
-bool Weights(Vec2 p, Vec2 a, Vec2 b, Vec2 c, float& wa, float& wb, float& wc) {
-    float d = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
-    if (std::abs(d) < 1e-9f) return false;
-    wa = ((b.y - c.y) * (p.x - c.x) + (c.x - b.x) * (p.y - c.y)) / d;
-    wb = ((c.y - a.y) * (p.x - c.x) + (a.x - c.x) * (p.y - c.y)) / d;
-    wc = 1 - wa - wb;
-    const float e = -1e-5f;
-    return wa >= e && wb >= e && wc >= e;
-}
+// The barycentric weights of a triangle as affine functions of the point, worked out once per
+// quad so that a pixel costs a few multiplications.
+class TriangleWeights {
+public:
+    TriangleWeights(Vec2 a, Vec2 b, Vec2 c) {
+        const float d = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
+        valid_ = std::abs(d) >= 1e-9f;
+        if (!valid_) return;
+        ax_ = (b.y - c.y) / d, ay_ = (c.x - b.x) / d, a0_ = -(ax_ * c.x + ay_ * c.y);
+        bx_ = (c.y - a.y) / d, by_ = (a.x - c.x) / d, b0_ = -(bx_ * c.x + by_ * c.y);
+    }
+    // False when p lies outside.
+    bool At(Vec2 p, float& wa, float& wb, float& wc) const {
+        if (!valid_) return false;
+        wa = ax_ * p.x + ay_ * p.y + a0_;
+        wb = bx_ * p.x + by_ * p.y + b0_;
+        wc = 1 - wa - wb;
+        const float e = -1e-5f;
+        return wa >= e && wb >= e && wc >= e;
+    }
+
+private:
+    bool valid_ = false;
+    float ax_ = 0, ay_ = 0, a0_ = 0, bx_ = 0, by_ = 0, b0_ = 0;
+};
 
 }  // namespace
 
@@ -177,15 +192,17 @@ void Painter::DrawStenciled(const DrawList& list, const DrawItem& item) {
     const Texture* texture = item.texture;
     Color tint = q[0].color;
     bool any = false;
+    const TriangleWeights first(q[0].position, q[1].position, q[2].position);
+    const TriangleWeights second(q[0].position, q[2].position, q[3].position);
 
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             Vec2 p{x + 0.5f, y + 0.5f};
             float wa, wb, wc;
             Vec2 uv;
-            if (Weights(p, q[0].position, q[1].position, q[2].position, wa, wb, wc))
+            if (first.At(p, wa, wb, wc))
                 uv = q[0].uv * wa + q[1].uv * wb + q[2].uv * wc;
-            else if (Weights(p, q[0].position, q[2].position, q[3].position, wa, wb, wc))
+            else if (second.At(p, wa, wb, wc))
                 uv = q[0].uv * wa + q[2].uv * wb + q[3].uv * wc;
             else
                 continue;
