@@ -1,5 +1,7 @@
 #include "content/scenes/home_scene.h"
 
+#include <string>
+
 #include "content/templates/dialogue_layer.h"
 #include "content/templates/energy_manager.h"
 #include "content/templates/floating_text.h"
@@ -19,14 +21,19 @@
 namespace lastwall::content {
 
 namespace {
+engine::Text* AddCurrencyCount(engine::Transform* panel, const std::string& name,
+                               const std::string& icon, float y) {
+    MakeImage(panel, name + "Icon", icon, Place::At({1, 1}, {-230, y}, {52, 52}));
+    return MakeText(panel, name, "0", 34, Place::At({1, 1}, {-60, y}, {160, 52}),
+                    engine::TextAnchor::MiddleLeft);
+}
+
 // The home menu with the currency counts; the screen's controls join it with their issues.
 void AddMainMenuPanel(MainMenuHomeScene& home, engine::Transform* safe) {
     engine::Transform* panel = MakeRect(safe, "MainMenuPanel", Place::Stretch())->transform();
     home.mainMenuPanel = panel->gameObject();
-    home.coinsText = MakeText(panel, "Coins", "0", 32, Place::At({0, 1}, {150, -40}, {200, 48}),
-                              engine::TextAnchor::MiddleLeft);
-    home.gemsText = MakeText(panel, "Gems", "0", 32, Place::At({0, 1}, {150, -96}, {200, 48}),
-                             engine::TextAnchor::MiddleLeft);
+    home.coinsText = AddCurrencyCount(panel, "Coins", "Icons/Currency/currency0", -44);
+    home.gemsText = AddCurrencyCount(panel, "Gems", "Icons/Currency/currency1", -104);
 }
 
 void AddShopPanel(MainMenuHomeScene& home, engine::Transform* safe) {

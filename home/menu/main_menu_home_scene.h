@@ -23,6 +23,7 @@ public:
     engine::Handle<engine::Text> gemsText;
 
     void Awake() override { Instance = this; }
+    void Start() override { RefreshCurrencies(); }
 
     // Loads the battle scene behind the loading panel.
     void LoadScene();
