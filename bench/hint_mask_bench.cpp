@@ -59,18 +59,20 @@ void BM_HintBlockMaskDraw(benchmark::State& state) {
     DrawList list;
     OffscreenRenderer screen(Screen::width(), Screen::height());
 
-    masked->SetActive(false);
-    constexpr int kPlainFrames = 50;
-    double plainTime = 0;
-    for (int i = 0; i < kPlainFrames; ++i) plainTime += DrawFrame(list, screen);
-    plain->SetActive(false);
-    masked->SetActive(true);
-
-    double maskedTime = 0;
-    for (auto _ : state) maskedTime += DrawFrame(list, screen);
-    state.counters["x_plain"] =
-        maskedTime / static_cast<double>(state.iterations()) / (plainTime / kPlainFrames);
+    // The two drawings take turns, so a busy machine slows both alike.
+    double plainTime = 0, maskedTime = 0;
+    for (auto _ : state) {
+        masked->SetActive(false);
+        plain->SetActive(true);
+        plainTime += DrawFrame(list, screen);
+        plain->SetActive(false);
+        masked->SetActive(true);
+        const double frame = DrawFrame(list, screen);
+        maskedTime += frame;
+        state.SetIterationTime(frame);
+    }
+    state.counters["x_plain"] = maskedTime / plainTime;
 }
-BENCHMARK(BM_HintBlockMaskDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintBlockMaskDraw)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -194,20 +194,26 @@ void Painter::DrawStenciled(const DrawList& list, const DrawItem& item) {
     bool any = false;
     const TriangleWeights first(q[0].position, q[1].position, q[2].position);
     const TriangleWeights second(q[0].position, q[2].position, q[3].position);
+    auto shade = [&tint](uint32_t texel, float alpha) {
+        auto channel = [texel](int shift, float t) {
+            return static_cast<uint32_t>(std::clamp(((texel >> shift) & 255) * t, 0.0f, 255.0f));
+        };
+        return channel(0, tint.r) | channel(8, tint.g) << 8 | channel(16, tint.b) << 16 |
+               static_cast<uint32_t>(alpha * 255.0f) << 24;
+    };
+    // A quad without a texture has one colour: worked out once, not per pixel.
+    const uint32_t solid = shade(0xFFFFFFFFu, tint.a);
 
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             Vec2 p{x + 0.5f, y + 0.5f};
             float wa, wb, wc;
-            Vec2 uv;
-            if (first.At(p, wa, wb, wc))
-                uv = q[0].uv * wa + q[1].uv * wb + q[2].uv * wc;
-            else if (second.At(p, wa, wb, wc))
-                uv = q[0].uv * wa + q[2].uv * wb + q[3].uv * wc;
-            else
-                continue;
+            const bool inFirst = first.At(p, wa, wb, wc);
+            if (!inFirst && !second.At(p, wa, wb, wc)) continue;
             uint32_t texel = 0xFFFFFFFFu;
             if (texture) {
+                const Vec2 uv = inFirst ? q[0].uv * wa + q[1].uv * wb + q[2].uv * wc
+                                        : q[0].uv * wa + q[2].uv * wb + q[3].uv * wc;
                 int tx =
                     std::clamp(static_cast<int>(uv.x * texture->width()), 0, texture->width() - 1);
                 int ty = std::clamp(static_cast<int>(uv.y * texture->height()), 0,
@@ -220,13 +226,8 @@ void Painter::DrawStenciled(const DrawList& list, const DrawItem& item) {
             if (!s.Passes(value)) continue;
             value = s.Applied(value);
             if (!drawColor) continue;
-            auto channel = [&](int shift, float t) {
-                return static_cast<uint32_t>(
-                    std::clamp(((texel >> shift) & 255) * t, 0.0f, 255.0f));
-            };
             scratchPixels_[static_cast<size_t>(y - y0) * w + (x - x0)] =
-                channel(0, tint.r) | channel(8, tint.g) << 8 | channel(16, tint.b) << 16 |
-                static_cast<uint32_t>(alpha * 255.0f) << 24;
+                texture ? shade(texel, alpha) : solid;
             any = true;
         }
     }
