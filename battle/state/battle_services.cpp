@@ -5,16 +5,26 @@
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/prefs.h"
+#include "services/ads/ads_manager.h"
+#include "services/energy/energy_manager.h"
 
 namespace lastwall {
 
 void BattleServices::ShowNormalAd(GameState state) {
+    if (AdsManager::Instance) {
+        AdsManager::Instance->ShowNormalAd(state);
+        return;
+    }
     engine::Log::Warning("BattleServices:: no advertisement module: the go-ahead for ",
                          platform::EnumName(state), " comes on the next frame");
-    engine::MainThread::Post([state] { OnInterstitialAdSuccess.Raise(state); });
+    engine::MainThread::Post([state] { AdsManager::OnInterstitialAdSuccess.Raise(state); });
 }
 
 void BattleServices::SetRewardedCoins(int coins) {
+    if (AdsManager::Instance) {
+        AdsManager::Instance->getRewarded = coins;
+        return;
+    }
     engine::Log::Warning("BattleServices:: no advertisement module: no rewarded offer of ", coins,
                          " coins");
 }
@@ -47,6 +57,7 @@ void BattleServices::StartTutorDialogue(TODO_AFTER_DIALOGUE followUp, int, bool,
 }
 
 int BattleServices::GetEnergyCount() {
+    if (EnergyManager* energy = EnergyManager::Instance()) return energy->energyCountPublic();
     int count = engine::Prefs::GetInt(PlayerProfile::EnergyCountKey, 0);
     if (count < 0) {
         engine::Log::Warning("BattleServices:: stored ", PlayerProfile::EnergyCountKey, " ", count,
@@ -57,7 +68,7 @@ int BattleServices::GetEnergyCount() {
 }
 
 void BattleServices::SetEnergyCount(int value) {
-    engine::Prefs::SetInt(PlayerProfile::EnergyCountKey, value);
+    EnergyManager::SetEnergyCount(value);
 }
 
 }  // namespace lastwall

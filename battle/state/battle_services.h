@@ -7,14 +7,16 @@
 namespace lastwall {
 
 // What the battle asks of the dialogue, tutorial, advertisement and energy modules, in one place.
-// Each call runs the module's path for a scene that holds no such module: one warning line, and
-// the step the module would have ended with.
+// The advertisement and energy calls go to their module when the run has one; each call runs the
+// module's path for a scene that holds no such module: one warning line, and the step the module
+// would have ended with. The dialogue calls run that path always for now: the battle's first
+// lesson waits for the hero's shots, which the battle does not have yet.
 class BattleServices {
 public:
-    // The interstitial gate. Without an advertisement module no interstitial is due: the
-    // go-ahead comes on the next frame, never inside the call.
+    // The interstitial gate; its go-ahead is AdsManager::OnInterstitialAdSuccess. Without an
+    // advertisement module no interstitial is due: the go-ahead comes on the next frame, never
+    // inside the call.
     static void ShowNormalAd(GameState state);
-    static inline engine::Event<GameState> OnInterstitialAdSuccess;
 
     // The coins a pending rewarded advertisement would pay; nothing without advertisements.
     static void SetRewardedCoins(int coins);
@@ -28,8 +30,9 @@ public:
     static inline engine::Event<DIALOGUE_SEAKER_TYPE> OnStartDialogue;
     static inline engine::Event<TODO_AFTER_DIALOGUE> OnEndDialogue;
 
-    // The stored energy count ("EnergyCount"): absent reads 0, a negative count 0 with a
-    // warning. Setting it stores the count.
+    // The energy count: the energy module's, or without one the stored "EnergyCount" (absent
+    // reads 0, a negative count 0 with a warning). Setting it goes through the energy module,
+    // which stores it.
     static int GetEnergyCount();
     static void SetEnergyCount(int value);
 

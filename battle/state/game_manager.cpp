@@ -17,6 +17,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "services/ads/ads_manager.h"
 
 namespace lastwall {
 
@@ -44,12 +45,12 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnEnable() {
-    BattleServices::OnInterstitialAdSuccess.Add(
+    AdsManager::OnInterstitialAdSuccess.Add(
         [this](GameState state) { OnInterstitialAdSuccessProceed(state); }, this);
 }
 
 void GameManager::OnDisable() {
-    BattleServices::OnInterstitialAdSuccess.RemoveOwner(this);
+    AdsManager::OnInterstitialAdSuccess.RemoveOwner(this);
 }
 
 void GameManager::Start() {

@@ -1,5 +1,7 @@
 #include "content/scenes/home_scene.h"
 
+#include <string>
+
 #include "content/scenes/scene_parts.h"
 #include "content/templates/dialogue_layer.h"
 #include "content/templates/energy_manager.h"
@@ -11,20 +13,45 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "home/menu/main_menu_home_scene.h"
 #include "services/device/app_update_manager_my.h"
 
 namespace lastwall::content {
 
 namespace {
+engine::Text* AddCurrencyCount(engine::Transform* panel, const std::string& name,
+                               const std::string& icon, float y) {
+    MakeImage(panel, name + "Icon", icon, Place::At({1, 1}, {-230, y}, {52, 52}));
+    return MakeText(panel, name, "0", 34, Place::At({1, 1}, {-60, y}, {160, 52}),
+                    engine::TextAnchor::MiddleLeft);
+}
+
+// The home menu with the currency counts; the screen's controls join it with their issues.
+void AddMainMenuPanel(MainMenuHomeScene& home, engine::Transform* safe) {
+    engine::Transform* panel = MakeRect(safe, "MainMenuPanel", Place::Stretch())->transform();
+    home.mainMenuPanel = panel->gameObject();
+    home.coinsText = AddCurrencyCount(panel, "Coins", "Icons/Currency/currency0", -44);
+    home.gemsText = AddCurrencyCount(panel, "Gems", "Icons/Currency/currency1", -104);
+}
+
+void AddShopPanel(MainMenuHomeScene& home, engine::Transform* safe) {
+    engine::Image* panel = MakeImage(safe, "ShopPanel", "Sprites/panel_frame",
+                                     Place::At({0.5f, 0.5f}, {0, -40}, {900, 520}));
+    home.shopPanel = panel->gameObject();
+    panel->gameObject()->SetActive(false);
+}
+
 void AddMenuCanvas() {
     engine::Canvas* canvas = MakeCanvas("HomeMenu$$", 0);
-    canvas->gameObject()->AddComponent<MainMenuHomeScene>();
+    auto* home = canvas->gameObject()->AddComponent<MainMenuHomeScene>();
     engine::Transform* root = canvas->transform();
     MakeImage(root, "Background", "Sprites/home_background", Place::Stretch());
     engine::Transform* safe = MakeRect(root, "SafeArea", Place::Stretch())->transform();
     safe->gameObject()->AddComponent<SafeArea>();
     MakeImage(safe, "Title", "Sprites/logo", Place::At({0.5f, 1}, {0, -40}, {420, 210}));
+    AddMainMenuPanel(*home, safe);
+    AddShopPanel(*home, safe);
 }
 }  // namespace
 

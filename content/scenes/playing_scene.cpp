@@ -6,6 +6,7 @@
 #include "battle/waves/game_level_setup.h"
 #include "battle/waves/level_record_loader.h"
 #include "content/scenes/scene_parts.h"
+#include "content/templates/dialogue_layer.h"
 #include "content/templates/toast.h"
 #include "content/ui/ui_builder.h"
 #include "core/profile/player_profile.h"
@@ -95,6 +96,7 @@ void BuildPlayingScene(engine::Scene&) {
     AddLevelData();
     AddBattleManager();
     AddBattleMenuCanvas();
+    AddDialogueLayer(false);
     AddFloatingTexts();
     AddToast(50);
     AddFadeLayer();

@@ -4,6 +4,7 @@
 #include "battle/waves/level_wave.h"
 #include "content/templates/core_service_objects.h"
 #include "content/templates/icons_manager.h"
+#include "content/templates/tutorial_manager.h"
 #include "content/ui/ui_builder.h"
 #include "core/profile/profile_scene_objects.h"
 #include "core/shell/flash_scene.h"
@@ -52,6 +53,7 @@ void AddPersistentManagers() {
     AddGameLevelSetup();
     // The level setup reads the unit records on its first frame.
     engine::CreateObject("UnitStore")->AddComponent<IOJsonUnit>();
+    AddTutorialManager();
 }
 
 void AddSplash(const std::string& sceneAfterSplash) {

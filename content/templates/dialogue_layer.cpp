@@ -8,12 +8,15 @@
 #include "core/locale/localized_text.h"
 #include "core/tables/io_json_stores.h"
 #include "engine/anim/animator.h"
+#include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "services/dialogue/dialogue_manager.h"
+#include "services/tutorial/black_mask_ui.h"
+#include "services/tutorial/cutout_mask_ui.h"
 
 namespace lastwall::content {
 namespace {
@@ -26,6 +29,9 @@ constexpr std::array<float, 4> kSlotX = {-430, 430, 190, -190};
 constexpr float kTextBoxTop = 210;
 // Dark ink on the parchment panels.
 constexpr engine::Color kInk{0.2f, 0.13f, 0.08f, 1};
+// The hint's darkening: wide enough to cover the screen from any hole position.
+constexpr float kShadeSize = 6000;
+constexpr engine::Color kShade{0, 0, 0, 0.7f};
 
 void FadeGroup(engine::GameObject& go, float alpha) {
     if (auto* group = go.GetComponent<engine::CanvasGroup>()) group->alpha = alpha;
@@ -130,11 +136,36 @@ void AddBigPanel(DialogueManager& player, engine::Transform* canvas) {
     player.skipButton = skip;
 }
 
+// The block mask: child 0 the hole (a stencil writer in the shape of its sprite), child 1 the
+// darkening, placed over the hole by each hint line, with a screen-covering image that draws and
+// takes touches everywhere but in the hole.
+engine::RectTransform* AddBlockMask(engine::Transform* panel) {
+    engine::RectTransform* mask = MakeRect(panel, "BlackMaskMain", Place::Stretch());
+    MakeImage(mask->transform(), "CutOut", "Sprites/slot_frame",
+              Place::At({0.5f, 0.5f}, {}, {200, 200}))
+        ->gameObject()
+        ->AddComponent<BlackMask_UI>();
+    engine::RectTransform* darkening =
+        MakeRect(mask->transform(), "Darkening", Place::At({0.5f, 0.5f}, {}, {200, 200}));
+    engine::GameObject* shade = MakeRect(darkening->transform(), "Shade",
+                                         Place::At({0.5f, 0.5f}, {}, {kShadeSize, kShadeSize}))
+                                    ->gameObject();
+    auto* darkeningImage = shade->AddComponent<CutoutMask_UI>();
+    darkeningImage->color = kShade;
+    // The darkening tests against the value the hole writes.
+    auto material = std::make_shared<engine::Material>("HintShade");
+    material->SetInt(engine::shader::kStencil, 1);
+    darkeningImage->material = material;
+    return mask;
+}
+
 void AddHintPanel(DialogueManager& player, engine::Transform* canvas) {
     engine::RectTransform* panel = MakeRect(canvas, "TutorialMiniPanel", Place::Stretch());
     engine::Transform* root = panel->transform();
     player.objectTutorialMiniPanel = panel->gameObject();
-    // The popup comes first: the hint's text label is the first one inside the panel.
+    // The darkening goes under the popup, arrow and cursor; it holds no text label, so the
+    // popup's is the first one inside the panel.
+    player.tutorialBlockMask = AddBlockMask(root);
     engine::Image* popup = MakeImage(root, "TutorialPanel", "Sprites/panel_frame",
                                      Place::At({0.5f, 0.5f}, {0, 200}, {560, 150}));
     MakeText(popup->transform(), "HintText", "", 30, Place::Stretch(28, 18, 28, 18),
@@ -143,16 +174,11 @@ void AddHintPanel(DialogueManager& player, engine::Transform* canvas) {
     player.tutorialArrow = MakeImage(root, "TutorialArrow", "Sprites/hint_arrow",
                                      Place::At({0.5f, 0.5f}, {0, 0}, {110, 110}))
                                ->GetComponent<engine::RectTransform>();
-    engine::RectTransform* mask = MakeRect(root, "BlackMaskMain", Place::Stretch());
-    MakeImage(mask->transform(), "CutOut", "Sprites/slot_frame",
-              Place::At({0.5f, 0.5f}, {}, {200, 200}), engine::Color{1, 0.9f, 0.3f, 0.5f});
-    MakeImage(mask->transform(), "Darkening", "", Place::At({0.5f, 0.5f}, {}, {200, 200}),
-              engine::Color{0, 0, 0, 0.15f});
-    player.tutorialBlockMask = mask;
     player.tutorialCursor = MakeImage(root, "TutorialCursor", "Sprites/hint_hand",
                                       Place::At({0.5f, 0.5f}, {0, 0}, {120, 120}))
                                 ->GetComponent<engine::RectTransform>();
-    for (engine::RectTransform* part : {player.tutorialArrow, mask, player.tutorialCursor})
+    for (engine::RectTransform* part :
+         {player.tutorialArrow, player.tutorialBlockMask, player.tutorialCursor})
         part->gameObject()->SetActive(false);
     panel->gameObject()->SetActive(false);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,58 @@ struct StencilState {
     bool writes() const { return op != 0 && writeMask != 0; }
     bool active() const { return tests() || writes() || colorMask == 0; }
     static StencilState FromMaterial(const Material* material);
+    // The stencil test against a buffer value, and the value after a passing draw (inline: the
+    // painter runs them for every pixel of a stencil draw).
+    bool Passes(uint8_t value) const {
+        const int r = ref & readMask, v = value & readMask;
+        switch (comp) {
+            case 1:
+                return false;
+            case 2:
+                return r < v;
+            case 3:
+                return r == v;
+            case 4:
+                return r <= v;
+            case 5:
+                return r > v;
+            case 6:
+                return r != v;
+            case 7:
+                return r >= v;
+            default:
+                return true;
+        }
+    }
+    uint8_t Applied(uint8_t value) const {
+        int result = value;
+        switch (op) {
+            case 1:
+                result = 0;
+                break;
+            case 2:
+                result = ref;
+                break;
+            case 3:
+                result = std::min(255, value + 1);
+                break;
+            case 4:
+                result = std::max(0, value - 1);
+                break;
+            case 5:
+                result = ~value & 255;
+                break;
+            case 6:
+                result = (value + 1) & 255;
+                break;
+            case 7:
+                result = (value + 255) & 255;
+                break;
+            default:
+                return value;
+        }
+        return static_cast<uint8_t>((value & ~writeMask) | (result & writeMask));
+    }
     bool operator==(const StencilState&) const = default;
 };
 

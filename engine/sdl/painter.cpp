@@ -23,67 +23,31 @@ SDL_BlendMode ToSdl(BlendMode mode) {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-bool Compare(int comp, int ref, int value) {
-    switch (comp) {
-        case 1:
-            return false;
-        case 2:
-            return ref < value;
-        case 3:
-            return ref == value;
-        case 4:
-            return ref <= value;
-        case 5:
-            return ref > value;
-        case 6:
-            return ref != value;
-        case 7:
-            return ref >= value;
-        default:
-            return true;
+// The barycentric weights of a triangle as affine functions of the point, worked out once per
+// quad so that a pixel costs a few multiplications.
+class TriangleWeights {
+public:
+    TriangleWeights(Vec2 a, Vec2 b, Vec2 c) {
+        const float d = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
+        valid_ = std::abs(d) >= 1e-9f;
+        if (!valid_) return;
+        ax_ = (b.y - c.y) / d, ay_ = (c.x - b.x) / d, a0_ = -(ax_ * c.x + ay_ * c.y);
+        bx_ = (c.y - a.y) / d, by_ = (a.x - c.x) / d, b0_ = -(bx_ * c.x + by_ * c.y);
     }
-}
-
-uint8_t Operate(int op, uint8_t value, int ref, int writeMask) {
-    int result = value;
-    switch (op) {
-        case 1:
-            result = 0;
-            break;
-        case 2:
-            result = ref;
-            break;
-        case 3:
-            result = std::min(255, value + 1);
-            break;
-        case 4:
-            result = std::max(0, value - 1);
-            break;
-        case 5:
-            result = ~value & 255;
-            break;
-        case 6:
-            result = (value + 1) & 255;
-            break;
-        case 7:
-            result = (value + 255) & 255;
-            break;
-        default:
-            return value;
+    // False when p lies outside.
+    bool At(Vec2 p, float& wa, float& wb, float& wc) const {
+        if (!valid_) return false;
+        wa = ax_ * p.x + ay_ * p.y + a0_;
+        wb = bx_ * p.x + by_ * p.y + b0_;
+        wc = 1 - wa - wb;
+        const float e = -1e-5f;
+        return wa >= e && wb >= e && wc >= e;
     }
-    return static_cast<uint8_t>((value & ~writeMask) | (result & writeMask));
-}
 
-// Barycentric weights of p in triangle abc; false when p lies outside.
-bool Weights(Vec2 p, Vec2 a, Vec2 b, Vec2 c, float& wa, float& wb, float& wc) {
-    float d = (b.y - c.y) * (a.x - c.x) + (c.x - b.x) * (a.y - c.y);
-    if (std::abs(d) < 1e-9f) return false;
-    wa = ((b.y - c.y) * (p.x - c.x) + (c.x - b.x) * (p.y - c.y)) / d;
-    wb = ((c.y - a.y) * (p.x - c.x) + (a.x - c.x) * (p.y - c.y)) / d;
-    wc = 1 - wa - wb;
-    const float e = -1e-5f;
-    return wa >= e && wb >= e && wc >= e;
-}
+private:
+    bool valid_ = false;
+    float ax_ = 0, ay_ = 0, a0_ = 0, bx_ = 0, by_ = 0, b0_ = 0;
+};
 
 }  // namespace
 
@@ -228,20 +192,28 @@ void Painter::DrawStenciled(const DrawList& list, const DrawItem& item) {
     const Texture* texture = item.texture;
     Color tint = q[0].color;
     bool any = false;
+    const TriangleWeights first(q[0].position, q[1].position, q[2].position);
+    const TriangleWeights second(q[0].position, q[2].position, q[3].position);
+    auto shade = [&tint](uint32_t texel, float alpha) {
+        auto channel = [texel](int shift, float t) {
+            return static_cast<uint32_t>(std::clamp(((texel >> shift) & 255) * t, 0.0f, 255.0f));
+        };
+        return channel(0, tint.r) | channel(8, tint.g) << 8 | channel(16, tint.b) << 16 |
+               static_cast<uint32_t>(alpha * 255.0f) << 24;
+    };
+    // A quad without a texture has one colour: worked out once, not per pixel.
+    const uint32_t solid = shade(0xFFFFFFFFu, tint.a);
 
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             Vec2 p{x + 0.5f, y + 0.5f};
             float wa, wb, wc;
-            Vec2 uv;
-            if (Weights(p, q[0].position, q[1].position, q[2].position, wa, wb, wc))
-                uv = q[0].uv * wa + q[1].uv * wb + q[2].uv * wc;
-            else if (Weights(p, q[0].position, q[2].position, q[3].position, wa, wb, wc))
-                uv = q[0].uv * wa + q[2].uv * wb + q[3].uv * wc;
-            else
-                continue;
+            const bool inFirst = first.At(p, wa, wb, wc);
+            if (!inFirst && !second.At(p, wa, wb, wc)) continue;
             uint32_t texel = 0xFFFFFFFFu;
             if (texture) {
+                const Vec2 uv = inFirst ? q[0].uv * wa + q[1].uv * wb + q[2].uv * wc
+                                        : q[0].uv * wa + q[2].uv * wb + q[3].uv * wc;
                 int tx =
                     std::clamp(static_cast<int>(uv.x * texture->width()), 0, texture->width() - 1);
                 int ty = std::clamp(static_cast<int>(uv.y * texture->height()), 0,
@@ -251,16 +223,11 @@ void Painter::DrawStenciled(const DrawList& list, const DrawItem& item) {
             float alpha = static_cast<float>(texel >> 24) / 255.0f * tint.a;
             if (s.alphaClip && alpha < 0.001f) continue;
             uint8_t& value = stencil_[static_cast<size_t>(y) * width_ + x];
-            if (!Compare(s.comp, s.ref & s.readMask, value & s.readMask)) continue;
-            value = Operate(s.op, value, s.ref, s.writeMask);
+            if (!s.Passes(value)) continue;
+            value = s.Applied(value);
             if (!drawColor) continue;
-            auto channel = [&](int shift, float t) {
-                return static_cast<uint32_t>(
-                    std::clamp(((texel >> shift) & 255) * t, 0.0f, 255.0f));
-            };
             scratchPixels_[static_cast<size_t>(y - y0) * w + (x - x0)] =
-                channel(0, tint.r) | channel(8, tint.g) << 8 | channel(16, tint.b) << 16 |
-                static_cast<uint32_t>(alpha * 255.0f) << 24;
+                texture ? shade(texel, alpha) : solid;
             any = true;
         }
     }

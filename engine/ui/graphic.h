@@ -35,6 +35,8 @@ public:
     virtual std::shared_ptr<Material> materialForRendering() const { return material; }
     // Called when the material changes; the drawing reads the material every frame anyway.
     virtual void SetMaterialDirty() {}
+    // The stencil settings of the material drawn with.
+    StencilState Stencil() const;
 
     RectTransform* rectTransform() const;
     Canvas* canvas() const;
@@ -45,10 +47,12 @@ public:
     virtual void Populate(UiDrawContext& context) const = 0;
     // A hit test in the object's local space, after the rectangle test passed.
     virtual bool HitTest(Vec2 /*local*/) const { return true; }
+    // The drawn opacity (0..1) at a local point inside the rectangle, before canvas groups:
+    // what a stencil with alpha clipping sees there.
+    virtual float AlphaAt(Vec2 /*local*/) const { return color.a * stateTint.a; }
 
 protected:
     Color DrawColor(const UiDrawContext& context) const;
-    StencilState Stencil() const;
     // The four corners of a local rectangle, in screen pixels: top left, top right, bottom
     // right, bottom left.
     std::array<Vec2, 4> ScreenCorners(const UiDrawContext& context, Rect local) const;

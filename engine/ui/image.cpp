@@ -24,6 +24,21 @@ void Image::SetNativeSize() {
     rt->SetSizeDelta({r.width * unitsPerPixel, r.height * unitsPerPixel});
 }
 
+float Image::AlphaAt(Vec2 local) const {
+    const float tint = Graphic::AlphaAt(local);
+    if (type != Type::Simple || preserveAspect || !sprite || !sprite->texture()) return tint;
+    const Rect r = rectTransform()->rect();
+    if (r.width <= 0 || r.height <= 0) return 0;
+    const Texture& texture = *sprite->texture();
+    const Rect s = sprite->rect();
+    // Texture rows run from the top; local y runs up.
+    const float u = std::clamp((local.x - r.x) / r.width, 0.0f, 1.0f);
+    const float v = std::clamp((r.y + r.height - local.y) / r.height, 0.0f, 1.0f);
+    const int x = std::clamp(static_cast<int>(s.x + u * s.width), 0, texture.width() - 1);
+    const int y = std::clamp(static_cast<int>(s.y + v * s.height), 0, texture.height() - 1);
+    return tint * static_cast<float>(texture.AlphaAt(x, y)) / 255.0f;
+}
+
 void Image::Populate(UiDrawContext& context) const {
     Color c = DrawColor(context);
     StencilState stencil = Stencil();

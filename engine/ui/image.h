@@ -28,6 +28,8 @@ public:
     void SetNativeSize();
 
     void Populate(UiDrawContext& context) const override;
+    // The sprite's opacity at the point for a simple image; other kinds count as opaque.
+    float AlphaAt(Vec2 local) const override;
 
 private:
     void PopulateRadial(UiDrawContext& context, Rect r, Color c, const StencilState& stencil) const;

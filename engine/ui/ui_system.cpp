@@ -159,13 +159,24 @@ std::vector<UiHit> UiSystem::Raycast(Vec2 screenPoint) {
     std::vector<UiHit> hits;
     float screenHeight = static_cast<float>(Screen::height());
     Vec2 topDown{screenPoint.x, screenHeight - screenPoint.y};
+    // The stencil value at the point, written and tested in drawing order as the painter does,
+    // so a graphic drawn only around a hole takes no touches inside it. Every canvas counts,
+    // since one without a raycaster still writes the stencil.
+    uint8_t stencil = 0;
+    bool aboveOverlay = false;
     for (Canvas* canvas : DrawingOrder()) {
-        if (!HasRaycaster(*canvas) && !HasRaycaster(*canvas->drawingRoot())) continue;
+        if (!aboveOverlay && ModeRank(*canvas) == 3) {
+            aboveOverlay = true;
+            stencil = 0;  // the drawing clears it before the canvases over the overlay
+        }
+        const bool hitTested = HasRaycaster(*canvas) || HasRaycaster(*canvas->drawingRoot());
         CanvasSpace space = CanvasSpace::For(*canvas);
         Vec3 world = space.ScreenToWorld(screenPoint);
         Walk(*canvas->gameObject(), *canvas, {}, space,
              [&](Graphic& graphic, const WalkState& state) {
-                 if (!graphic.raycastTarget || !state.blocksRaycasts) return;
+                 const bool target = hitTested && graphic.raycastTarget && state.blocksRaycasts;
+                 const StencilState s = graphic.Stencil();
+                 if (!target && !s.writes()) return;
                  const ClipRect& clip = state.clip;
                  if (clip.on() && (topDown.x < clip.x || topDown.x > clip.x + clip.w ||
                                    topDown.y < clip.y || topDown.y > clip.y + clip.h))
@@ -173,7 +184,12 @@ std::vector<UiHit> UiSystem::Raycast(Vec2 screenPoint) {
                  Vec3 local = graphic.transform()->InverseTransformPoint(world);
                  Rect r = graphic.rectTransform()->rect();
                  if (!r.Contains(local.xy()) || !graphic.HitTest(local.xy())) return;
-                 hits.push_back({&graphic, canvas});
+                 if (s.active()) {
+                     if (s.alphaClip && graphic.AlphaAt(local.xy()) * state.alpha < 0.001f) return;
+                     if (!s.Passes(stencil)) return;
+                     stencil = s.Applied(stencil);
+                 }
+                 if (target) hits.push_back({&graphic, canvas});
              });
     }
     std::reverse(hits.begin(), hits.end());

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "services/tutorial/tutorial_manager.h"
 
 namespace lastwall {
 namespace {
@@ -144,8 +145,7 @@ void DialogueManager::StartLevelDialogue(TODO_AFTER_DIALOGUE _todo_after,
 void DialogueManager::StartNewDialogue(TODO_AFTER_DIALOGUE _todo_after, float _pauseHideDialogue) {
     pauseHideDialogue = _pauseHideDialogue;
     PrepareStart(_todo_after);
-    // Here the tutorial script may preset the saved id for its crush story
-    // (TutorialManager::CheckCrushDialogue), once the game has the script.
+    TutorialManager::CheckCrushDialogue(_todo_after);
     SetupNumberDialogue();
     LoadDialogue(_currentLevel, _currentDialogueId_inLevel);
     SendStartEvent(_currentLevel, _currentDialogueId_inLevel);
@@ -200,6 +200,7 @@ bool DialogueManager::LoadDialogue(int _level, int _id) {
 }
 
 void DialogueManager::ShowLoadedRecord() {
+    CleanLayouts(*dialogueData);
     UsePanelFor(dialogueData->speakerType);
     if (IsTutorial() && (dialogueData->tutorialPopup.active || dialogueData->tutorialArrow.active))
         SetupTutorialPosition(dialogueData->tutorialPopup, dialogueData->tutorialArrow,
@@ -342,6 +343,9 @@ void DialogueManager::EndDialogue() {
         AnalyticsManager::MyCustomEvent(A_C_E::qn3_EndDialogue,
                                         {{A_C_P::qn_tutLevel, _currentLevel},
                                          {A_C_P::qn_tutDialogueID, _currentDialogueId_inLevel}});
+        // A lesson started without a saved tutorial number ends here: its saving hold ends too,
+        // or no progress would be saved for the rest of the run.
+        PlayerProfile::IsDelayedSaving(false);
     } else {
         const bool next = CheckDialogueFile(PlayerProfile::CurrentTutorial(),
                                             PlayerProfile::CurrentDialogueId_inTutorial() + 1);

@@ -1,6 +1,9 @@
 #include "services/dialogue/dialogue_records.h"
 
 #include <cctype>
+#include <cmath>
+
+#include "engine/core/log.h"
 
 namespace lastwall::dialogue_names {
 namespace {
@@ -22,3 +25,54 @@ std::string DefaultPortraitPath(std::string_view expression) {
 }
 
 }  // namespace lastwall::dialogue_names
+
+namespace lastwall {
+namespace {
+
+// Fixes one layout; `where` names the dialogue, line and element for the warnings. Inactive
+// layouts (a layout missing from the text reads as zeros) are fixed without a warning.
+void CleanLayout(TutorPosition& layout, const std::string& where) {
+    const bool warn = layout.active;
+    bool fixed = false;
+    auto clean = [&fixed](float& value) {
+        if (std::isfinite(value)) return;
+        value = 0;
+        fixed = true;
+    };
+    for (engine::Vec2* v : {&layout.anchoredPosition, &layout.size, &layout.anchorMin,
+                            &layout.anchorMax, &layout.pivot}) {
+        clean(v->x);
+        clean(v->y);
+    }
+    for (float* f :
+         {&layout.localScale.x, &layout.localScale.y, &layout.localScale.z, &layout.rotation.x,
+          &layout.rotation.y, &layout.rotation.z, &layout.rotation.w})
+        clean(*f);
+    if (fixed && warn) engine::Log::Warning(where, ": a number that is not finite reads 0");
+    const engine::Quat& r = layout.rotation;
+    if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 0) {
+        layout.rotation = engine::Quat::Identity();
+        if (warn) engine::Log::Warning(where, ": a rotation of length 0 reads as no rotation");
+    }
+}
+
+}  // namespace
+
+void CleanLayouts(DialogueMain& record) {
+    const std::string name =
+        "Dialogue " + std::to_string(record.levelDialogue) + "_" + std::to_string(record.id);
+    CleanLayout(record.tutorialPopup, name + " first layout of the popup");
+    CleanLayout(record.tutorialArrow, name + " first layout of the arrow");
+    CleanLayout(record.tutorialBlockMask, name + " first layout of the block mask");
+    CleanLayout(record.tutorialCursor, name + " first layout of the cursor");
+    for (size_t i = 0; i < record.dialogueLines.size(); ++i) {
+        DialogueLine& line = record.dialogueLines[i];
+        const std::string where = name + " line " + std::to_string(i);
+        CleanLayout(line.tutorialCharacterPosition, where + " popup");
+        CleanLayout(line.tutorialArrowPosition, where + " arrow");
+        CleanLayout(line.tutorialBlockMaskPosition, where + " block mask");
+        CleanLayout(line.tutorialCursorPosition, where + " cursor");
+    }
+}
+
+}  // namespace lastwall

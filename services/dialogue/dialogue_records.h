@@ -126,6 +126,11 @@ LASTWALL_RECORD(DialogueMain, id, levelDialogue, questLinkedId, speakerType, tut
                 tutorialArrow, tutorialBlockMask, tutorialCursor, placeDialogue, nameDialogue,
                 charactersUIOrderDialogueList, dialogueLines)
 
+// Makes the hint layouts of a loaded record safe to apply: a number that is not finite reads 0
+// and a rotation of length 0 reads as no rotation, each with a warning naming the dialogue and
+// line. Other values are the designer's and stay.
+void CleanLayouts(DialogueMain& record);
+
 // The index of all dialogues, the resource Dialogues/dialogue0_ALL: entry L is the number of
 // dialogues of level index L.
 struct AllDialogueList {

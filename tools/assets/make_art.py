@@ -9,7 +9,7 @@ import sys
 from concurrent.futures import ProcessPoolExecutor
 
 from art import (boosters, characters, currency, defenders, effects, png, portraits, rooms, scenes,
-                 ui, weapons, zombie_parts)
+                 story, ui, weapons, zombie_parts)
 from art.raster import Canvas
 
 ICON = (256, 256)
@@ -56,6 +56,7 @@ def catalogue():
         "room_background": (screen, scenes.room_background),
         "room_cell": ((256, 256), scenes.room_cell),
     })
+    sprites.update({name: (screen, draw) for name, draw in story.PICTURES.items()})
     for i in range(len(scenes.THEMES)):
         sprites[f"battle_sky{i}"] = (screen, scenes.battle_sky(i))
         sprites[f"battle_ground{i}"] = ((scenes.W, 256), scenes.battle_ground(i))

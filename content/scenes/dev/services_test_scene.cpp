@@ -3,7 +3,10 @@
 #include "content/scenes/dev/services_test_rewards.h"
 #include "content/templates/dialogue_layer.h"
 #include "content/ui/ui_builder.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "services/tutorial/tutorial_manager.h"
 
 namespace lastwall::content {
 
@@ -14,6 +17,16 @@ void BuildServicesTestScene(engine::Scene&) {
               Place::Stretch());
     AddDialogueLayer(true);
     AddRewardAndAdServices();
+    // The story chain, which nothing in the game starts.
+    engine::Button* storyChain =
+        MakeButton(engine::GameObject::Find("/DevPanel")->transform(), "StoryChain",
+                   "Sprites/button_blue", "Story chain", Place::At({0, 1}, {20, -54}, {300, 84}));
+    storyChain->onClick.AddListener([] {
+        if (TutorialManager::Instance)
+            TutorialManager::Instance->StartNewDialogue(TODO_AFTER_DIALOGUE::TutStep2_Crush, 0);
+        else
+            engine::Log::Warning("StoryChain: the run has no tutorial script");
+    });
 }
 
 }  // namespace lastwall::content

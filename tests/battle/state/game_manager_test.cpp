@@ -7,6 +7,7 @@
 #include "battle/enemies/the_fortrest.h"
 #include "battle/state/battle_services.h"
 #include "battle/state/game_manager.h"
+#include "services/ads/ads_manager.h"
 #include "support/battle_scene.h"
 
 using namespace lastwall;
@@ -173,8 +174,8 @@ TEST(GameManager, TheGoAheadCarriesOutTheRequestedChangeOnce) {
         engine::LogCapture log;
         BattleScene scene;
         scene.battle().State(c.state);
-        BattleServices::OnInterstitialAdSuccess.Raise(c.state);
-        BattleServices::OnInterstitialAdSuccess.Raise(c.state);
+        AdsManager::OnInterstitialAdSuccess.Raise(c.state);
+        AdsManager::OnInterstitialAdSuccess.Raise(c.state);
         EXPECT_EQ(log.Count("LoadAsynchronously"), c.loads ? 1 : 0);
         EXPECT_EQ(PlayerProfile::levelPlaying, c.state == GameState::LoadNextLevel ? 2 : 1);
     }

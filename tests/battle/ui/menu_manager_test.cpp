@@ -5,6 +5,7 @@
 #include "battle/state/battle_services.h"
 #include "battle/ui/menu_manager.h"
 #include "engine/ui/slider.h"
+#include "services/ads/ads_manager.h"
 #include "support/battle_scene.h"
 
 using namespace lastwall;
@@ -179,14 +180,14 @@ TEST(MenuManager, TheTapLockTogglesTheDebugFinishButtons) {
 TEST(MenuManager, WithoutAnAdvertisementModuleTheGoAheadComesOnTheNextFrame) {
     BattleScene scene;
     int goAheads = 0;
-    BattleServices::OnInterstitialAdSuccess.Add([&](GameState) { ++goAheads; }, &goAheads);
+    AdsManager::OnInterstitialAdSuccess.Add([&](GameState) { ++goAheads; }, &goAheads);
     engine::LogCapture log;
     BattleServices::ShowNormalAd(GameState::GoToGameOverWin);
     EXPECT_EQ(goAheads, 0);
     scene.runtime().Step();
     EXPECT_EQ(goAheads, 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no advertisement module"));
-    BattleServices::OnInterstitialAdSuccess.RemoveOwner(&goAheads);
+    AdsManager::OnInterstitialAdSuccess.RemoveOwner(&goAheads);
 }
 
 TEST(MenuManager, AStoredNegativeEnergyReadsZero) {

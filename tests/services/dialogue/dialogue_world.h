@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,13 +85,15 @@ public:
             locale_.resources() / "CharactersEmotions");
     }
 
-    // Builds the scene and runs its first frames; the profile is a new game not in first-run mode.
-    DialogueManager* Start() {
-        locale_.Start([] {
+    // Builds the scene with whatever `more` adds and runs its first frames; the profile is a new
+    // game not in first-run mode.
+    DialogueManager* Start(std::function<void()> more = {}) {
+        locale_.Start([more] {
             engine::GameObject* analytics = engine::CreateObject("AnalyticsManager");
             analytics->AddComponent<AnalyticsManager>();
             analytics->AddComponent<AnalyticsBackend>();
             content::AddDialogueLayer(true);
+            if (more) more();
         });
         PlayerProfile::isFirstStartMode(false);
         DialogueManager::OnEndDialogue.Add(
