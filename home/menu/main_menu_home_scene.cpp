@@ -1,10 +1,12 @@
 #include "home/menu/main_menu_home_scene.h"
 
+#include "battle/state/battle_settings.h"
 #include "core/feedback/counter.h"
 #include "core/profile/player_profile.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/text.h"
+#include "services/energy/energy_manager.h"
 
 namespace lastwall {
 
@@ -32,7 +34,19 @@ void MainMenuHomeScene::RefreshCurrencies() {
 }
 
 void MainMenuHomeScene::StartBattle() {
-    PlayerProfile::levelPlaying = PlayerProfile::LevelPass() + 1;
+    const int next = PlayerProfile::LevelPass() + 1;
+    if (next > PlrRemoteSettings::energyWhenSpendForLevel) {
+        EnergyManager* energy = EnergyManager::Instance();
+        if (!energy) {
+            engine::Log::Warning("MainMenuHomeScene::StartBattle: no energy module; level ", next,
+                                 " starts without its energy");
+        } else if (!energy->UseEnergy(BattleSettings::LevelEnergyPrice(),
+                                      WAIT_ACTION_AFTER::STARTLEVEL)) {
+            // Short of energy: the module offers some, and the start is repeated once it comes.
+            return;
+        }
+    }
+    PlayerProfile::levelPlaying = next;
     LoadScene();
 }
 
