@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "services/ads/ads_manager.h"
+#include "services/device/app_update_manager_my.h"
 #include "services/device/internet_checker.h"
 #include "services/energy/energy_manager.h"
 #include "services/rewards/rewards_manager_client.h"
@@ -44,6 +45,15 @@ void AddButtons() {
             AdsManager::Instance->ShowNormalAd(GameState::GoToGameOverWin);
         else
             engine::Log::Warning("ServicesTest:: no AdsManager");
+    });
+    // The update prompt's two test handlers, over the scene's own update manager.
+    auto* update = engine::CreateObject("AppUpdateManagerMy")->AddComponent<AppUpdateManagerMy>();
+    engine::Handle<AppUpdateManagerMy> manager(update);
+    add("UpdateOnly", "Update only", [manager] {
+        if (manager) manager->Button_ShowWinUpdateOnly();
+    });
+    add("UpdateConfirm", "Update confirm", [manager] {
+        if (manager) manager->Button_ShowWinUpdateConfirm();
     });
 }
 }  // namespace
