@@ -15,9 +15,11 @@ struct Queue {
     std::vector<std::function<void()>> work;
     std::vector<std::pair<double, std::function<void()>>> timers;
 };
+// Never destroyed: a worker that finishes while the program exits still posts its result into
+// it rather than into freed memory.
 Queue& TheQueue() {
-    static Queue queue;
-    return queue;
+    static Queue* queue = new Queue;
+    return *queue;
 }
 }  // namespace
 
