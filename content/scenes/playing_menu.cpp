@@ -15,6 +15,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "services/ads/rewarded_ads_button.h"
+#include "services/ads/rewarded_ads_continue_button.h"
 
 namespace lastwall::content {
 
@@ -59,6 +61,30 @@ engine::GameObject* ResultRow(engine::Transform* parent, const std::string& name
     *number = MakeText(row, "Value", "0", 28, Place::Stretch(220, 0, 0, 0),
                        engine::TextAnchor::MiddleRight, kInk);
     return row->gameObject();
+}
+
+// An advertisement button and its free twin at one place, with the rewarded component T on a
+// holder of their own (its enabling picks which of the two shows).
+template <class T>
+T* RewardedButtons(engine::Transform* parent, const std::string& name, const Place& place,
+                   const std::string& adCaption, const std::string& freeCaption) {
+    engine::Transform* holder = MakeRect(parent, name, place)->transform();
+    engine::Button* ad =
+        MakeButton(holder, "AdButton", "Sprites/button_green", "", Place::Stretch());
+    MakeImage(ad->transform(), "Icon", "Sprites/icon_play", Place::At({0, 0.5f}, {14, 0}, {48, 48}))
+        ->raycastTarget = false;
+    engine::Text* caption =
+        MakeText(ad->transform(), "Text", adCaption, 30, Place::Stretch(64, 0, 10, 0));
+    engine::Text* waiting = MakeText(ad->transform(), "Loading", "...", 36, Place::Stretch());
+    waiting->gameObject()->SetActive(false);
+    engine::Button* free =
+        MakeButton(holder, "FreeButton", "Sprites/button_yellow", freeCaption, Place::Stretch());
+    auto* offer = holder->gameObject()->AddComponent<T>();
+    offer->_showAdButton = ad;
+    offer->_freeDoubleButton = free;
+    offer->textButton = caption->gameObject();
+    offer->adsLoadingIndicator = waiting->gameObject();
+    return offer;
 }
 
 // The player's coins: the number with a coin icon before it (hidden with the number).
@@ -193,6 +219,9 @@ void AddVictoryPanel(MenuManager& menu, engine::Transform* safe) {
                                       Place::At({0.5f, 0.5f}, {110, -250}, {240, 90}));
     OnClick(next, [&menu] { menu.LoadNextLevel(); });
     victory->Next = next->gameObject();
+    RewardedButtons<RewardedAdsButton>(buttons->transform(), "DoubleCoins",
+                                       Place::At({0.5f, 0.5f}, {340, -250}, {200, 90}), "x2",
+                                       "x2 FREE");
     panel->SetActive(false);
 }
 
@@ -220,6 +249,9 @@ void AddDefeatPanel(MenuManager& menu, engine::Transform* safe) {
     OnClick(again, [&menu] { menu.RestarLevel(); });
     defeat->btnAgain = again->gameObject();
     menu.btnAgain = again->gameObject();
+    RewardedButtons<RewardedAdsButton>(panel->transform(), "DoubleCoins",
+                                       Place::At({0.5f, 0.5f}, {290, -170}, {200, 90}), "x2",
+                                       "x2 FREE");
     panel->SetActive(false);
 }
 
@@ -231,16 +263,17 @@ void AddContinueWindow(MenuManager& menu, engine::Transform* safe) {
     Label(frame, "Title", "CONTINUE?", 48, {0, 180}, {500, 70});
     offer->countdownText = Label(frame, "Countdown", "6", 110, {0, 60}, {200, 140},
                                  engine::TextAnchor::MiddleCenter, {0.75f, 0.1f, 0.05f, 1});
-    engine::Button* gems = MakeButton(frame, "ContinueForGems", "Sprites/button_green", "",
-                                      Place::At({0.5f, 0.5f}, {0, -70}, {300, 100}));
+    const Place gemPlace = Place::At({0.5f, 0.5f}, {-140, -70}, {260, 100});
+    engine::Button* gems =
+        MakeButton(frame, "ContinueForGems", "Sprites/button_green", "", gemPlace);
     MakeImage(gems->transform(), "Gem", "Icons/Currency/currency1",
               Place::At({0, 0.5f}, {30, 0}, {64, 64}));
     offer->buyContinueForGemsText =
         MakeText(gems->transform(), "Price", "15", 40, Place::Stretch(100, 0, 20, 0));
     OnClick(gems, [offer] { offer->But_ContinueForGems(); });
     offer->continueForGemsButton = gems->gameObject();
-    engine::Image* locked = MakeImage(frame, "ContinueForGemsDisable", "Sprites/button_grey",
-                                      Place::At({0.5f, 0.5f}, {0, -70}, {300, 100}));
+    engine::Image* locked =
+        MakeImage(frame, "ContinueForGemsDisable", "Sprites/button_grey", gemPlace);
     MakeImage(locked->transform(), "Gem", "Icons/Currency/currency1",
               Place::At({0, 0.5f}, {30, 0}, {64, 64}));
     offer->buyContinueForGemsTextDisable =
@@ -254,6 +287,10 @@ void AddContinueWindow(MenuManager& menu, engine::Transform* safe) {
     OnClick(IconButton(frame, "CloseButton", "Sprites/icon_close",
                        Place::At({1, 1}, {10, 10}, {90, 90})),
             [offer] { offer->But_CloseWindow(); });
+    auto* rewarded = RewardedButtons<RewardedAdsContinueButton>(
+        frame, "ContinueForAds", Place::At({0.5f, 0.5f}, {140, -70}, {260, 100}), "CONTINUE",
+        "FREE");
+    rewarded->_showAdButton->onClick.AddListener([offer] { offer->But_ContinueForAds(); });
 
     engine::GameObject* need = Panel(window->transform(), "NeedGemsWin");
     engine::Transform* box = Frame(need->transform(), {480, 280});
