@@ -78,7 +78,8 @@ T* RewardedButtons(engine::Transform* parent, const std::string& name, const Pla
     engine::Text* waiting = MakeText(ad->transform(), "Loading", "...", 36, Place::Stretch());
     waiting->gameObject()->SetActive(false);
     engine::Button* free =
-        MakeButton(holder, "FreeButton", "Sprites/button_yellow", freeCaption, Place::Stretch());
+        MakeButton(holder, "FreeButton", "Sprites/button_yellow", "", Place::Stretch());
+    MakeText(free->transform(), "Text", freeCaption, 30, Place::Stretch(8, 0, 8, 0));
     auto* offer = holder->gameObject()->AddComponent<T>();
     offer->_showAdButton = ad;
     offer->_freeDoubleButton = free;
@@ -219,8 +220,9 @@ void AddVictoryPanel(MenuManager& menu, engine::Transform* safe) {
                                       Place::At({0.5f, 0.5f}, {110, -250}, {240, 90}));
     OnClick(next, [&menu] { menu.LoadNextLevel(); });
     victory->Next = next->gameObject();
+    // Beside the player's coins, shown with the buttons.
     RewardedButtons<RewardedAdsButton>(buttons->transform(), "DoubleCoins",
-                                       Place::At({0.5f, 0.5f}, {340, -250}, {200, 90}), "x2",
+                                       Place::At({0.5f, 0.5f}, {215, -130}, {170, 64}), "x2",
                                        "x2 FREE");
     panel->SetActive(false);
 }
@@ -241,16 +243,16 @@ void AddDefeatPanel(MenuManager& menu, engine::Transform* safe) {
         ResultRow(frame, "Total", "Total", -10, &defeat->Text_VictoryAllRevard);
     defeat->Text_PlayerCoins = CoinsLabel(frame, {0, -80});
     engine::Button* home = IconButton(panel->transform(), "HomeButton", "Sprites/icon_home",
-                                      Place::At({0.5f, 0.5f}, {-130, -170}, {100, 100}));
+                                      Place::At({0.5f, 0.5f}, {-215, -170}, {100, 100}));
     OnClick(home, [&menu] { menu.But_LoadHomeMenuScene(); });
     defeat->but_GoToMainMenu = home->gameObject();
     engine::Button* again = MakeButton(panel->transform(), "AgainButton", "Sprites/button_green",
-                                       "AGAIN", Place::At({0.5f, 0.5f}, {60, -170}, {240, 90}));
+                                       "AGAIN", Place::At({0.5f, 0.5f}, {-55, -170}, {240, 90}));
     OnClick(again, [&menu] { menu.RestarLevel(); });
     defeat->btnAgain = again->gameObject();
     menu.btnAgain = again->gameObject();
     RewardedButtons<RewardedAdsButton>(panel->transform(), "DoubleCoins",
-                                       Place::At({0.5f, 0.5f}, {290, -170}, {200, 90}), "x2",
+                                       Place::At({0.5f, 0.5f}, {180, -170}, {180, 90}), "x2",
                                        "x2 FREE");
     panel->SetActive(false);
 }
