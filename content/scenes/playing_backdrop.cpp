@@ -89,7 +89,7 @@ void AddBackdrop(engine::Camera* camera) {
     auto* parallax = engine::CreateObject("Parallax")->AddComponent<BackgroundPrallaxController>();
     parallax->cameraTransform = camera->transform();
     parallax->parallaxObjects.push_back({.transform = sky->transform(),
-                                         .horizontalParallaxScale = 0.8f,
+                                         .horizontalParallaxScale = 0.85f,
                                          .verticalParallaxScale = 0.5f,
                                          .restrictVerticalMovement = true});
 }
