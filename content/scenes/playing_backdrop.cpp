@@ -21,9 +21,9 @@ namespace lastwall::content {
 
 namespace {
 // The battle is laid out for a view 10 units high on a wide screen; narrower screens show the
-// same width.
+// same width (the fit's 10.2 units at size 3, scaled to size 5).
 constexpr float kViewHalfHeight = 5;
-constexpr float kSceneWidth = 17.0074f;
+constexpr float kSceneWidth = 10.204445f * kViewHalfHeight / 3;
 // The camera starts this high and comes down while the level starts.
 constexpr float kDescentHeight = 3;
 // The view's edges may go from just left of the wall to the spawn points.
