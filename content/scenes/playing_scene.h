@@ -22,8 +22,11 @@ void AddBattleCamera();
 void AddBattleBackdrop();
 void AddFortressWall();
 void AddSpawnPoints();
-// The level's data: the stores of the data tables and the loading of the level record.
+// The level's data: the stores of the data tables.
 void AddLevelData();
+// The wave manager between the spawn points, the enemies in the scene's pool, and the ground and
+// wall bodies they walk on and stop at. After the pool (the floating texts).
+void AddLevelEnemies();
 void AddBattleManager();
 
 // The menu canvas "CanvasMenuManager$$" with its safe area and every panel of the battle menu.
