@@ -12,7 +12,7 @@ namespace lastwall::content {
 
 namespace {
 // Copies made when the scene starts; a busy level makes more, with a warning.
-constexpr int kCopiesPerKind = 6;
+constexpr int kCopiesPerKind = 8;
 constexpr int kHealthBars = 24;
 
 // The lanes the enemies walk in lie between the spawn points' heights; the ground's top is just
