@@ -275,16 +275,17 @@ TEST(LevelEnemyManager, ADefeatEndsTheWaves) {
 }
 
 TEST(LevelEnemyManager, SpawnGroupExtrasReachNewAndReusedCopies) {
-    // Eight walkers one after another, each killed as it comes: the pool's six copies are reused.
-    EnemySpawn group = Group(0, 8);
+    // Twelve walkers one after another, each killed as it comes: the pool's eight copies are
+    // reused.
+    EnemySpawn group = Group(0, 12);
     group.customHealth = 0.5f;
     group.customSpeed = 1;
     group.customAttackDmg = 0.25f;
-    WaveScene scene({Wave({group}, 1, 40)});
+    WaveScene scene({Wave({group}, 1, 60)});
     const UnitData& row = scene.setup->unitsInfoList.at(0);
     std::set<SmartEnemyGrounded*> seen;
     int checked = 0;
-    for (int frame = 0; frame < 60 * 48; ++frame) {
+    for (int frame = 0; frame < 60 * 70; ++frame) {
         scene.battle.runtime().Step();
         for (auto* enemy : WaveScene::Alive()) {
             EXPECT_EQ(enemy->health, row.health + static_cast<int>(0.5f * row.health));
@@ -296,8 +297,8 @@ TEST(LevelEnemyManager, SpawnGroupExtrasReachNewAndReusedCopies) {
         }
         WaveScene::KillAll();
     }
-    EXPECT_EQ(checked, 8);
-    EXPECT_LT(seen.size(), 8u) << "some copies came back from the pool";
+    EXPECT_EQ(checked, 12);
+    EXPECT_LT(seen.size(), 12u) << "some copies came back from the pool";
 }
 
 TEST(LevelEnemyManager, ALevelWithoutWavesIsNeverWon) {
