@@ -234,7 +234,6 @@ engine::Routine LevelEnemyManager::SpawnWaveCo() {
         if (MenuManager* menu = Menu())
             menu->EnemySlider_StartNewWave(waitWavesBefore, EnemyWavesTotalCountEnemy[i],
                                            totalEnemy, i + 1 < waves);
-        currentWave = static_cast<int>(i);
         for (size_t j = 0; j < EnemyWaves[i].enemySpawns.size(); ++j) {
             waitKillThisCountZombieToStartNextWawe += ScaledCount(EnemyWaves[i].enemySpawns[j]);
             co_await WhilePaused();

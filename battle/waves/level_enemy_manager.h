@@ -28,7 +28,7 @@ public:
     std::vector<EnemyWave2> EnemyWaves;
     // The scaled enemy count of each wave.
     std::vector<int> EnemyWavesTotalCountEnemy;
-    int currentWave = 0;
+    int currentWave = 0;  // kept for the scene's records; not used
     // The kill target so far: the scaled counts of every spawn group started.
     int waitKillThisCountZombieToStartNextWawe = 0;
     float levelCountZombiesCorrect = 1;

@@ -308,3 +308,15 @@ TEST(LevelEnemyManager, ALevelWithoutWavesIsNeverWon) {
     EXPECT_EQ(log.Count("has no waves: no enemy comes and the level is not won"), 1);
     EXPECT_EQ(log.Count("GameManager Victory"), 0);
 }
+
+TEST(LevelEnemyManager, TheContinueOffersPauseHoldsTheWaves) {
+    WaveScene scene({Wave({Group(0, 3)}, 1, 3)});
+    scene.RunSeconds(5.6f);  // the first walker is out
+    ASSERT_EQ(scene.waves().currentSpawn, 1);
+    scene.battle.battle().Gamepause();
+    scene.RunSeconds(10);
+    EXPECT_EQ(scene.waves().currentSpawn, 1);
+    scene.battle.battle().UnPause();
+    scene.RunSeconds(2.5f);
+    EXPECT_EQ(scene.waves().currentSpawn, 3);
+}
