@@ -4,7 +4,7 @@
 
 #include <fstream>
 #include <iterator>
-#include <set>
+#include <regex>
 #include <string>
 
 #include "battle/enemies/smart_enemy_grounded.h"
@@ -14,6 +14,7 @@
 #include "core/profile/player_profile.h"
 #include "engine/engine.h"
 #include "engine/sdl/headless_front_end.h"
+#include "support/game_run.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -72,4 +73,19 @@ TEST(LevelWavesRun, EveryEnemyOfALevelKilledWinsItFourSecondsAfterTheLastKill) {
     std::ifstream in(data / "analytics.jsonl");
     const std::string analytics((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(analytics.find("qn3_KillFirstZombies"), std::string::npos);
+}
+
+TEST(LevelWavesRun, TheProgramLogsTheLevelsTotalAndEachEnemyItBringsIn) {
+    lastwall::testing::GameRun run;
+    ASSERT_EQ(run.Start("env -u DISPLAY", "--headless --level 4", 2400), 0) << run.Output();
+    const std::string out = run.Output();
+    std::smatch total;
+    ASSERT_TRUE(std::regex_search(out, total, std::regex("Set _totalEnemy:: (\\d+)"))) << out;
+    EXPECT_GT(std::stoi(total[1]), 0);
+    const std::regex spawned("SpawnWaveEnemy:: _id\\(\\d+-\\d+-\\d+\\):: unit \\d");
+    const auto lines = std::distance(std::sregex_iterator(out.begin(), out.end(), spawned), {});
+    EXPECT_GT(lines, 0);
+    EXPECT_LE(lines, std::stoi(total[1]));
+    // The battlefield is drawn.
+    EXPECT_GE(lastwall::testing::DistinctColours(run.shot()), 32);
 }
