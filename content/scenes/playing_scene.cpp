@@ -4,7 +4,6 @@
 #include "battle/enemies/upgrade_wall.h"
 #include "battle/state/game_manager.h"
 #include "battle/waves/game_level_setup.h"
-#include "battle/waves/level_record_loader.h"
 #include "content/scenes/scene_parts.h"
 #include "content/templates/dialogue_layer.h"
 #include "content/templates/toast.h"
@@ -58,7 +57,6 @@ void AddLevelData() {
     // Stores of their own: a store whose kind already has a live one destroys its object.
     engine::CreateObject("LevelStore")->AddComponent<SaveLevel2CVS>();
     engine::CreateObject("UnitStore")->AddComponent<IOJsonUnit>();
-    engine::CreateObject("LevelRecord")->AddComponent<LevelRecordLoader>();
 }
 
 void AddBattleManager() {
@@ -75,6 +73,7 @@ void BuildPlayingScene(engine::Scene&) {
     AddBattleMenuCanvas();
     AddDialogueLayer(false);
     AddFloatingTexts();
+    AddLevelEnemies();
     AddToast(50);
     AddFadeLayer();
 }

@@ -26,12 +26,15 @@ void BuildPlayingScene(engine::Scene& scene);
 void AddBattleView();
 void AddFortressWall();
 void AddSpawnPoints();
-// The level's data: the stores of the data tables and the loading of the level record.
+// The level's data: the stores of the data tables.
 void AddLevelData();
 // A world picture of `sprite` at `position`, scaled evenly, drawn in `order`.
 engine::SpriteRenderer* MakeSprite(const std::string& name, const std::string& sprite,
                                    engine::Vec3 position, float scale, int order,
                                    engine::Transform* parent = nullptr);
+// The wave manager between the spawn points, the enemies in the scene's pool, and the ground and
+// wall bodies they walk on and stop at. After the pool (the floating texts).
+void AddLevelEnemies();
 void AddBattleManager();
 
 // The menu canvas "CanvasMenuManager$$" with its safe area and every panel of the battle menu.
