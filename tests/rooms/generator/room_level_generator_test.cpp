@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "rooms/generator/picks.h"
 
 using namespace lastwall;
@@ -67,6 +68,14 @@ TEST(RoomLevelGenerator, TwoRoomsHaveNoMiddleRoomToGrow) {
     ASSERT_FALSE(level.rowErrors.empty());
     EXPECT_NE(level.rowErrors.front().find("нераспределенные слоты:1"), std::string::npos);
     EXPECT_TRUE(generator.GenerateRoomLevel(Row(2, 1, 1)).rowErrors.empty());
+
+    // The hero's room has no room to swap with but itself and the last one: it stays.
+    engine::LogCapture log;
+    const GeneratedRoomLevel mixed =
+        generator.GenerateRoomLevel(Row(2, 1, 1, PLAYER_PCT::randomCell));
+    EXPECT_EQ((*mixed.level.columns[0].columnCells[0].cellObjects)[0].type, C_OBJ_T::RoomPlayer);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "level:7::randomCell with 2 rooms: no room to swap the hero's with"));
 }
 
 TEST(RoomLevelGenerator, OrderedKindsGiveTheirLastObjectOneIdMore) {
@@ -208,6 +217,17 @@ TEST(RoomLevelGenerator, ObjectsAreValuedAgainstTheRunningPower) {
     }
 }
 
+TEST(RoomLevelGenerator, ChestsPayTheLowestCoinsWhenTheirRangeIsUpsideDown) {
+    Picks picks = Picks::Highest();
+    RoomLevelGenerator generator(picks);
+    generator.roomLevelInfo.ChestStartRandom = 20;
+    generator.roomLevelInfo.ChestEndRandom = 5;
+    engine::LogCapture log;
+    EXPECT_EQ(generator.SetCellObjectValue(ROOMS_OBJECT_TYPES::Chest, 3).value, 20);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "ChestEndRandom=5 is below ChestStartRandom=20"));
+}
+
 TEST(RoomLevelGenerator, ANearEqualEnemyIsFollowedByOneJustBelowTheHero) {
     // Every chance roll high: near-equal enemies on, no rounding to multiples of 5.
     Picks picks([](int from, int to) { return from == 95 ? 98 : (from == 1 ? to : from); });
@@ -308,4 +328,21 @@ TEST(RoomLevelGenerator, WithoutRandomPicksTheRouteRunsRoomByRoomSlotBySlot) {
     EXPECT_EQ(level.level.maxPowerObjecs, generator.powerBefore);
     EXPECT_FALSE(level.level.doneBalance);
     EXPECT_EQ(level.level.maxColumnOnScreen, 3);
+}
+
+TEST(RoomLevelGenerator, RandomPicksJumpAheadWithinTheWindowButNeverIntoTheKeptLastRooms) {
+    SeededRoomRandom seeded(2);
+    bool valuing = false;
+    Picks picks([&](int from, int to) { return valuing ? to : seeded.Range(from, to); });
+    RoomLevelGenerator generator(picks);
+    RoomLevel row = Row(5, 8, 2);
+    row.randomObjectsParam = 100;
+    row.mixDeepObjects = 2;
+    row.CountDontMixLastCell = 1;
+    generator.roomLevelInfo = row;
+    generator.Layout();
+    generator.BuildKindList();
+    valuing = true;  // every pick jumps to the far end of its window
+    generator.GenerateCellObjOrderOld();
+    EXPECT_EQ(generator.route, (std::vector<int>{3, 4, 5, 6, 1, 2, 7, 8}));
 }
