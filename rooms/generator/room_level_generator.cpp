@@ -530,11 +530,15 @@ void RoomLevelGenerator::GenerateCellObjOrderOld() {
     // A grid whose slots do not match the objects cannot be filled.
     if (roomOfIndex_.size() != cellObjectsFullNabor.size()) return;
 
-    remainingRooms_.assign(cellsAdresesMain.begin() + (cellsAdresesMain.empty() ? 0 : 1),
-                           cellsAdresesMain.end());
-    for (const RoomAddress& room : remainingRooms_)
-        remainingIndexes_[room] =
+    // Every room but the hero's, in creation order; a room without slots has nothing to value.
+    for (size_t k = 1; k < cellsAdresesMain.size(); ++k) {
+        const RoomAddress room = cellsAdresesMain[k];
+        const auto& indexes =
             indexesOfObjectInCellGrid[static_cast<size_t>(room.c)][static_cast<size_t>(room.r)];
+        if (indexes.empty()) continue;
+        remainingRooms_.push_back(room);
+        remainingIndexes_[room] = indexes;
+    }
     objects.assign(cellObjectsFullNabor.size(), CellObject{});
     powerBefore = roomLevelInfo.heroStartPower;
     objects[0] = {

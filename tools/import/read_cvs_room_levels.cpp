@@ -107,8 +107,12 @@ void ReadCVSRoomLevels::ReadRow(const TableRow& d_v) {
                                                " objects; the count must be 0, not " +
                                                std::to_string(count));
     int sum = 0;
-    for (size_t k = 0; k < platform::EnumCount<ROOMS_OBJECT_TYPES>(); ++k)
-        sum += row.CountOf(static_cast<ROOMS_OBJECT_TYPES>(k));
+    for (size_t k = 0; k < platform::EnumCount<ROOMS_OBJECT_TYPES>(); ++k) {
+        const auto kind = static_cast<ROOMS_OBJECT_TYPES>(k);
+        if (row.CountOf(kind) < 0)
+            throw strReader->Problem(platform::EnumName(kind), "a count cannot be negative");
+        sum += row.CountOf(kind);
+    }
     if (sum != row.countObjects)
         throw strReader->Problem("countObjects", "level " + std::to_string(row.numLevel) +
                                                      " counts " + std::to_string(row.countObjects) +

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "rooms/generator/picks.h"
+#include "rooms/generator/winnability_check.h"
 
 using namespace lastwall;
 
@@ -345,4 +346,12 @@ TEST(RoomLevelGenerator, RandomPicksJumpAheadWithinTheWindowButNeverIntoTheKeptL
     valuing = true;  // every pick jumps to the far end of its window
     generator.GenerateCellObjOrderOld();
     EXPECT_EQ(generator.route, (std::vector<int>{3, 4, 5, 6, 1, 2, 7, 8}));
+}
+
+TEST(RoomLevelGenerator, ALastRoomWithoutObjectsIsLeftEmptyAndFailsTheCheck) {
+    SeededRoomRandom random(4);
+    RoomLevelGenerator generator(random);
+    const GeneratedRoomLevel level = generator.GenerateRoomLevel(Row(4, 3, 0));
+    EXPECT_EQ(CheckGeneratedLevel(level.level, 7, level.route),
+              "level:7:: the room at column 1, room 2 is empty");
 }

@@ -178,6 +178,8 @@ TEST_F(RoomLevelImport, TableErrorsStopTheImportNamingTheirPlace) {
         {"objects that do not add up", [](auto& rows, auto&) { rows[2]["countObjects"] = "9"; },
          "line 6, column \"countObjects\": level 2 counts 9 objects but its kinds add up to 8",
          true},
+        {"a negative count", [](auto& rows, auto&) { rows[2]["Weapon"] = "-1"; },
+         "line 6, column \"Weapon\": a count cannot be negative", true},
         {"a locker", [](auto& rows, auto&) { rows[2]["Locker"] = "1"; },
          "column \"Locker\": the generator has no Locker objects", true},
         {"an empty record", [](auto& rows, auto&) { rows[2]["None"] = "2"; },
