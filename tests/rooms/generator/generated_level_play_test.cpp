@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/tables/whole_file.h"
 #include "rooms/board/level_file.h"
 #include "rooms/generator/room_level_generator.h"
 #include "rooms/generator/winnability_check.h"
@@ -59,4 +60,26 @@ TEST(GeneratedRoomLevel, ThePlannedRouteWinsInTheRoomScene) {
     EXPECT_EQ(run.hero()->power, level.level.maxPowerObjecs);
     run.runtime().RunUntil([&] { return run.manager()->State == GameState::Success; }, 5);
     EXPECT_EQ(run.manager()->State, GameState::Success);
+}
+
+// The packaged levels the build generated are read by the room scene, every counted object on
+// the board.
+TEST(GeneratedRoomLevel, PackagedLevelsBuildTheirBoards) {
+    for (int number : {4, 45, 130}) {
+        const std::optional<std::string> text =
+            ReadWholeFile(LASTWALL_DEFAULT_RESOURCE_DIR "/RoomLevels/roomLevel" +
+                          std::to_string(number) + ".json");
+        ASSERT_TRUE(text) << number;
+        const LevelData level = *LevelFromJson(*text).level;
+        int counted = 0;
+        for (const ColumnData& column : level.columns)
+            for (const CellData& cell : column.columnCells)
+                for (const CellObject& entry : *cell.cellObjects)
+                    counted += entry.type != C_OBJ_T::RoomPlayer && entry.type != C_OBJ_T::RoomDoor;
+        lastwall::testing::RoomRun run;
+        run.Open(number, number);
+        ASSERT_TRUE(run.manager()) << number;
+        EXPECT_EQ(run.manager()->currentNumRoomItems, counted) << number;
+        EXPECT_TRUE(run.hero()) << number;
+    }
 }
