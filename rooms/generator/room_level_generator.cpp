@@ -388,7 +388,7 @@ int RoomLevelGenerator::EnemyValue(int i) {
         fraction = static_cast<float>(u) / 100.0f;
     }
     int t = CeilToInt(fraction * static_cast<float>(p));
-    if (random_.Range(1, 100) <= 65 && t > 70) t = SaturatingMul(CeilToInt(t / 5.0f), 5);
+    if (random_.Range(1, 100) <= 65 && t > 70) t = SaturatingMul(t / 5 + (t % 5 != 0), 5);
     if (t >= p) {
         t = p - 1;
         engine::Log::Debug(prefix, " отнимаем единицу tmpPower=", t);
