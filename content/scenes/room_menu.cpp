@@ -61,7 +61,7 @@ engine::Text* CoinCount(engine::Transform* parent, const std::string& name, cons
     engine::Text* count =
         MakeText(parent, name, "0", 30, place, engine::TextAnchor::MiddleLeft, ink);
     MakeImage(count->transform(), "Coin", "Icons/Currency/currency0",
-              Place::At({0, 0.5f}, {-30, 0}, {44, 44}));
+              Place::At({0, 0.5f}, {-52, 0}, {44, 44}));
     return count;
 }
 
@@ -137,8 +137,8 @@ Offer* AddOffer(engine::Transform* parent, const std::string& name, const std::s
                 engine::Vec2 at) {
     engine::Transform* holder =
         MakeRect(parent, name, Place::At(kCentre, at, {300, 90}))->transform();
-    engine::Button* button =
-        MakeButton(holder, "AdButton", "Sprites/button_green", "", Place::Stretch());
+    engine::Button* button = MakeButton(holder, "AdButton", "Sprites/button_green", "",
+                                        Place::At(kCentre, {}, {300, 90}));
     engine::Text* text = MakeText(button->transform(), "Text", label, 30, Place::Stretch());
     engine::Text* waiting = MakeText(button->transform(), "Loading", "...", 30, Place::Stretch());
     waiting->gameObject()->SetActive(false);
@@ -152,7 +152,7 @@ Offer* AddOffer(engine::Transform* parent, const std::string& name, const std::s
 engine::GameObject* NamedButton(engine::Transform* parent, const std::string& name,
                                 const std::string& sprite, const std::string& label,
                                 engine::Vec2 at) {
-    return MakeButton(parent, name, sprite, label, Place::At(kCentre, at, {240, 90}))->gameObject();
+    return MakeButton(parent, name, sprite, label, Place::At(kCentre, at, {220, 90}))->gameObject();
 }
 
 void AddVictoryPanel(RoomMenuManager& menu, engine::Transform* safe) {
@@ -172,14 +172,14 @@ void AddVictoryPanel(RoomMenuManager& menu, engine::Transform* safe) {
                  engine::TextAnchor::MiddleRight, kBrown);
     victory->ParamVictoryAllRevard = reward->gameObject();
     victory->Text_PlayerCoins =
-        CoinCount(box, "Text_PlayerCoins", Place::At(kCentre, {40, 0}, {220, 56}), kBrown);
+        CoinCount(box, "Text_PlayerCoins", Place::At(kCentre, {70, 0}, {220, 56}), kBrown);
 
     engine::Transform* buttons = Layer(layer, "PanelButtons");
     victory->PanelButtons = buttons->gameObject();
     auto* doubled = AddOffer<RewardedAdsButton>(buttons, "DoubleCoins", "x2 COINS", {-160, -130});
     // The first levels double the reward without an advertisement.
     engine::Button* free = MakeButton(doubled->transform(), "FreeDouble", "Sprites/button_green",
-                                      "x2 FREE", Place::Stretch());
+                                      "x2 FREE", Place::At(kCentre, {0, 0}, {300, 90}));
     doubled->_freeDoubleButton = free;
     victory->NextRoomLevel =
         NamedButton(buttons, "NextRoomLevel", "Sprites/button_green", "NEXT", {160, -130});
@@ -187,7 +187,7 @@ void AddVictoryPanel(RoomMenuManager& menu, engine::Transform* safe) {
         RoundButton(buttons, "Menu", "Sprites/icon_home", kCentre, {-200, -280})->gameObject();
     victory->Restart =
         RoundButton(buttons, "Restart", "Sprites/icon_restart", kCentre, {-80, -280})->gameObject();
-    victory->Next = NamedButton(buttons, "Next", "Sprites/button_green", "LEVEL", {120, -280});
+    victory->Next = NamedButton(buttons, "Next", "Sprites/button_green", "NEXT LEVEL", {120, -280});
     layer->gameObject()->SetActive(false);
 }
 
@@ -199,50 +199,49 @@ void AddFailPanel(RoomMenuManager& menu, engine::Transform* safe) {
     MakeText(box, "Title", "THE HERO HAS FALLEN", 40, Place::At(kCentre, {0, 160}, {560, 60}),
              engine::TextAnchor::MiddleCenter, {0.6f, 0.08f, 0.05f, 1});
     fail->Text_PlayerCoins =
-        CoinCount(box, "Text_PlayerCoins", Place::At(kCentre, {40, 80}, {220, 56}), kBrown);
+        CoinCount(box, "Text_PlayerCoins", Place::At(kCentre, {70, 80}, {220, 56}), kBrown);
     AddOffer<RewardAdsSkipRoomLevel>(box, "SkipRoomLevel", "SKIP ROOM", {0, -10});
     fail->but_GoToMainMenu =
         RoundButton(box, "but_GoToMainMenu", "Sprites/icon_home", kCentre, {-220, -130})
             ->gameObject();
-    fail->btnAgain = NamedButton(box, "btnAgain", "Sprites/button_green", "AGAIN", {-40, -130});
+    fail->btnAgain = NamedButton(box, "btnAgain", "Sprites/button_green", "AGAIN", {-60, -130});
     menu.btnAgain = fail->btnAgain;
-    fail->Next = NamedButton(box, "Next", "Sprites/button_grey", "LEVEL", {200, -130});
+    fail->Next = NamedButton(box, "Next", "Sprites/button_grey", "NEXT LEVEL", {180, -130});
     layer->gameObject()->SetActive(false);
 }
 
-engine::Button* DebugButton(engine::Transform* parent, const std::string& name,
-                            const std::string& label, float y) {
-    return MakeButton(parent, name, "Sprites/button_grey", label,
-                      Place::At({0.5f, 1}, {0, y}, {200, 56}));
+// A row of the panel, from the left: `width` pixels at `x`.
+Place Slot(float x, float width) {
+    return Place::At({0, 0.5f}, {x, 0}, {width, 52});
 }
 
+// A strip along the bottom, under the rooms, so it never covers the hero.
 void AddDeveloperPanel(engine::Transform* safe) {
     engine::Transform* holder = Layer(safe, "RoomUiManager");
     auto* tools = holder->gameObject()->AddComponent<RoomUiManager>();
-    engine::Image* panel = MakeImage(
-        holder, "DebugPanel", "", Place::At({0, 0.5f}, {130, -20}, {240, 380}), {0, 0, 0, 0.45f});
+    engine::Image* panel = MakeImage(holder, "DebugPanel", "",
+                                     Place::At({0, 0}, {20, 24}, {740, 72}), {0, 0, 0, 0.45f});
     tools->DebugPanel = panel->gameObject();
-    engine::Transform* p = panel->transform();
-    MakeText(p, "Caption", "ROOM LEVEL", 22, Place::At({0.5f, 1}, {0, -24}, {220, 30}));
-    engine::Image* box = MakeImage(p, "InputField", "", Place::At({0.5f, 1}, {0, -68}, {200, 48}));
+    engine::Transform* row = panel->transform();
+    engine::Image* box = MakeImage(row, "InputField", "", Slot(10, 110));
     auto* field = box->gameObject()->AddComponent<engine::InputField>();
-    field->textComponent = MakeText(box->transform(), "Text", "", 26, Place::Stretch(10, 0, 10, 0),
+    field->textComponent = MakeText(box->transform(), "Text", "", 26, Place::Stretch(6, 0, 6, 0),
                                     engine::TextAnchor::MiddleCenter, kBrown);
     field->characterLimit = 6;
     tools->InputField = field;
-    DebugButton(p, "LoadNeededLevel", "LOAD", -130)->onClick.AddListener([tools] {
-        tools->LoadNeededLevelProceed();
-    });
-    DebugButton(p, "NextLevel", "NEXT", -194)->onClick.AddListener([tools] {
-        tools->NextLevelProceed();
-    });
-    DebugButton(p, "RestartLevel", "AGAIN", -258)->onClick.AddListener([tools] {
-        tools->RestarLevelProceed();
-    });
-    tools->slider = MakeBar(p, "Bar", "Sprites/progress_frame", "Sprites/progress_fill",
-                            Place::At({0.5f, 0}, {0, 50}, {200, 24}));
-    tools->progressText =
-        MakeText(p, "Percent", "0%", 20, Place::At({0.5f, 0}, {0, 20}, {200, 26}));
+    const std::pair<const char*, void (RoomUiManager::*)()> buttons[] = {
+        {"LOAD", &RoomUiManager::LoadNeededLevelProceed},
+        {"NEXT", &RoomUiManager::NextLevelProceed},
+        {"AGAIN", &RoomUiManager::RestarLevelProceed}};
+    const char* names[] = {"LoadNeededLevel", "NextLevel", "RestartLevel"};
+    for (int i = 0; i < 3; ++i) {
+        auto [label, step] = buttons[i];
+        MakeButton(row, names[i], "Sprites/button_grey", label, Slot(130 + i * 140.0f, 130))
+            ->onClick.AddListener([tools, step] { (tools->*step)(); });
+    }
+    tools->slider =
+        MakeBar(row, "Bar", "Sprites/progress_frame", "Sprites/progress_fill", Slot(560, 110));
+    tools->progressText = MakeText(row, "Percent", "0%", 20, Slot(670, 60));
     panel->gameObject()->SetActive(false);
 }
 }  // namespace
