@@ -373,3 +373,28 @@ TEST(RoomMenu, TheDeveloperPanelForcesATypedLevelUntilItIsCleared) {
     EXPECT_EQ(PlayerProfile::loadNeedlevelRoomPlaying, -100);
     EXPECT_EQ(PlayerProfile::levelRoomPlaying, 13);
 }
+
+TEST(RoomMenu, OnceALevelNeededNoCameraFlightLaterLevelsShowTheHudAtOnce) {
+    Restore restore;
+    RoomMenuManager::showUIAfterStart = false;
+    RoomRun run;
+    // One column four rooms high: the camera flies over it first.
+    run.WriteLevel(905,
+                   "{\"columns\":[{\"columnCells\":[{\"cellObjects\":[{\"type\":0,\"value\":5}]},"
+                   "{\"cellObjects\":[{\"type\":8,\"value\":1}]},{\"cellObjects\":[{\"type\":8,"
+                   "\"value\":2}]},{\"cellObjects\":[{\"type\":8,\"value\":3}]}]}]}");
+    // One room: no flight.
+    run.WriteLevel(906,
+                   "{\"columns\":[{\"columnCells\":[{\"cellObjects\":[{\"type\":0,"
+                   "\"value\":5},{\"type\":8,\"value\":1}]}]}]}");
+    run.Open(905);
+    EXPECT_TRUE(run.hero()->isLockMovePlayer);
+    EXPECT_FALSE(Shown("UI"));
+    for (int level : {906, 905}) {
+        PlayerProfile::levelRoomPlaying = level;
+        run.runtime().LoadSceneNow("RoomGame");
+        run.runtime().RunFrames(3);
+        EXPECT_TRUE(Shown("UI")) << level;
+    }
+    EXPECT_TRUE(run.hero()->isLockMovePlayer);  // the flight is still on
+}
