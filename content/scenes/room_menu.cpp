@@ -260,7 +260,7 @@ void AddRoomMenuCanvas() {
                   {"Drag the hero into a room with a weaker enemy: its number adds to yours.",
                    "Pick up the pistol, then take the stronger enemy from afar."});
     menu->ListTutor01 = AddLesson(safe, "ListTutor01",
-                                  {"Gather power first: a green number adds to yours.",
+                                  {"Gather power first: a number with a plus adds to yours.",
                                    "A multiplier doubles you, but a trap takes its number away."});
     AddDeveloperPanel(safe);
     AddPauseMenu(*menu, safe);
