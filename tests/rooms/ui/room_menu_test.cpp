@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/audio/sound_manager.h"
 #include "core/settings/plr_remote_settings.h"
 #include "engine/core/prefs.h"
 #include "engine/ui/button.h"
@@ -397,4 +398,19 @@ TEST(RoomMenu, OnceALevelNeededNoCameraFlightLaterLevelsShowTheHudAtOnce) {
         EXPECT_TRUE(Shown("UI")) << level;
     }
     EXPECT_TRUE(run.hero()->isLockMovePlayer);  // the flight is still on
+}
+
+TEST(RoomMenu, TheMusicSwitchUsesTheRoomsVolume) {
+    Restore restore;
+    RoomRun run;
+    run.Open(0);
+    lastwall::SoundManager& sound = *lastwall::SoundManager::Instance;
+    sound.musicsRoomVolume = 0.3f;
+    sound.musicsGameVolume = 0.8f;
+    PlayerProfile::isMusic(false);
+    RoomMenuManager::Instance->TurnMusic();
+    EXPECT_TRUE(PlayerProfile::isMusic());
+    EXPECT_FLOAT_EQ(lastwall::SoundManager::MusicVolume(), 0.3f);
+    RoomMenuManager::Instance->TurnMusic();
+    EXPECT_FLOAT_EQ(lastwall::SoundManager::MusicVolume(), 0);
 }
