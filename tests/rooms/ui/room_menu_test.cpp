@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -264,17 +265,23 @@ TEST(RoomMenu, TheVictoryPanelBooksTheLevelAndCountsTheRewardWithTheChests) {
     EXPECT_EQ(TextOf("VictotyUI/Frame/Text_PlayerCoins"), "730");
 }
 
-TEST(RoomMenu, ANegativeRoomRewardPaysNothing) {
-    Restore restore;
-    PlrRemoteSettings::roomLevelReward = -50;
-    RoomRun run;
-    run.Open(0);
-    PlayerProfile::SavedCoins(500);
-    LogCapture log;
-    run.manager()->Victory();
-    run.runtime().RunFrames(200);
-    EXPECT_EQ(PlayerProfile::SavedCoins(), 500);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "roomLevelReward -50 is negative"));
+TEST(RoomMenu, ANegativeRoomRewardPaysNothingAndTheCoinSumSaturates) {
+    struct Case {
+        int reward, coins, paidTo;
+    } cases[] = {{-50, 500, 500},
+                 {100, std::numeric_limits<int>::max() - 10, std::numeric_limits<int>::max()}};
+    for (const Case& c : cases) {
+        Restore restore;
+        PlrRemoteSettings::roomLevelReward = c.reward;
+        RoomRun run;
+        run.Open(0);
+        PlayerProfile::SavedCoins(c.coins);
+        LogCapture log;
+        run.manager()->Victory();
+        run.runtime().RunFrames(200);
+        EXPECT_EQ(PlayerProfile::SavedCoins(), c.paidTo) << c.reward;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "roomLevelReward -50 is negative"), c.reward < 0);
+    }
 }
 
 TEST(RoomMenu, TheFailPanelsButtonsFollowTheLevelAndTheEnergy) {
@@ -309,7 +316,8 @@ TEST(RoomMenu, TheNextRoomLevelButtonLeadsToTheNextDefenceLevelOrHome) {
         RoomRun run;
         run.Open(0);
         PlayerProfile::LevelPass(passed);
-        PlayerProfile::levelPlaying = passed;
+        // As after a fresh start: the level being played counts on from its own value.
+        PlayerProfile::levelPlaying = 0;
         run.manager()->Victory();
         run.runtime().RunFrames(200);
         LogCapture log;
@@ -317,7 +325,7 @@ TEST(RoomMenu, TheNextRoomLevelButtonLeadsToTheNextDefenceLevelOrHome) {
         Click(run, "VictotyUI/PanelButtons/NextRoomLevel");
         EXPECT_EQ(NextScene(run), scene) << passed;
         if (passed == 2) {
-            EXPECT_EQ(PlayerProfile::levelPlaying, 3);
+            EXPECT_EQ(PlayerProfile::levelPlaying, 1);
         }
         EXPECT_EQ(log.Count("LoadAsynchronously"), 1) << passed;
     }
