@@ -20,6 +20,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "platform/text/number_text.h"
+#include "rooms/ui/room_game_manager.h"
 
 namespace lastwall {
 
@@ -177,7 +178,9 @@ void MenuManagerGeneral::TurnMusic() {
     PlayerProfile::isMusic(!PlayerProfile::isMusic());
     UpdateSwitchIcons();
     SoundManager* sound = SoundManager::Instance.get();
-    const float volume = sound ? sound->musicsGameVolume : 0.5f;
+    const float volume = !sound                      ? 0.5f
+                         : RoomGameManager::Instance ? sound->musicsRoomVolume
+                                                     : sound->musicsGameVolume;
     SoundManager::MusicVolume(PlayerProfile::isMusic() ? volume : 0);
     PauseMusic(!PlayerProfile::isMusic());
 }
@@ -221,11 +224,15 @@ void MenuManagerGeneral::LoadHomeMenuSceneProceed() {
 
 GameState MenuManagerGeneral::GameStateGetSet() {
     if (GameManager* manager = GameManager::Instance.get()) return manager->State();
+    if (RoomGameManager* room = RoomGameManager::Instance.get()) return room->State;
     return GameState::None;
 }
 
 void MenuManagerGeneral::GameStateGetSet(GameState state) {
-    if (GameManager* manager = GameManager::Instance.get()) manager->State(state);
+    if (GameManager* manager = GameManager::Instance.get())
+        manager->State(state);
+    else if (RoomGameManager* room = RoomGameManager::Instance.get())
+        room->State = state;
 }
 
 float MenuManagerGeneral::LoadingBarStep(float shown, float loadProgress, float frameSeconds) {
@@ -246,16 +253,21 @@ engine::Routine MenuManagerGeneral::LoadAsynchronously(std::string sceneName) {
     if (slider) slider->SetValue(0);
     if (progressText) progressText->SetText("0%");
     engine::Log::Debug("MenuManagerGeneral:: LoadAsynchronously ", sceneName);
+    co_await LoadWithProgress(sceneName, slider, progressText);
+}
+
+engine::Routine MenuManagerGeneral::LoadWithProgress(std::string sceneName, engine::Slider* bar,
+                                                     engine::Text* percent) {
     auto load = engine::SceneManager::LoadSceneAsync(sceneName);
     PlayerProfile::currentSceneString = sceneName;
     float shown = 0;
     while (!load->isDone) {
         // Real time: a change made from the pause panel runs at time scale 0.
         shown = LoadingBarStep(shown, load->progress, engine::Time::unscaledDeltaTime());
-        if (slider) slider->SetValue(shown);
-        if (progressText)
-            progressText->SetText(
-                std::to_string(platform::SaturatingToInt(std::round(shown * 100))) + "%");
+        if (bar) bar->SetValue(shown);
+        if (percent)
+            percent->SetText(std::to_string(platform::SaturatingToInt(std::round(shown * 100))) +
+                             "%");
         co_await engine::NextFrame{};
     }
 }

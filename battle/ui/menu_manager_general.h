@@ -73,7 +73,7 @@ public:
     virtual void LoadNextLevel();
     virtual void LoadNextLevelProceed();
 
-    void MySetActive(engine::GameObject* object, bool value);
+    static void MySetActive(engine::GameObject* object, bool value);
     void ShowUI(const std::string& openAfterWin);
     engine::Routine HideTitleLevelInfo(float timer);
     void SetGameOver();
@@ -83,14 +83,17 @@ public:
     void LoadHomeMenuSceneProceed();
     engine::Routine LoadAsynchronously(std::string sceneName);
 
-    // The state of the live battle manager, else None (the room manager joins with the room
-    // scene).
+    // The state of the live battle manager, else of the live room manager, else None.
     static GameState GameStateGetSet();
     static void GameStateGetSet(GameState state);
 
     // One frame of the loading bar: the shown value moves toward the load's progress / 0.9 at
     // 0.5 a second, a second time once that target reaches 0.9.
     static float LoadingBarStep(float shown, float loadProgress, float frameSeconds);
+    // Loads the scene in the background, recorded as the current scene, and shows its progress
+    // on `bar` and `percent` (each when present) until the load is done.
+    static engine::Routine LoadWithProgress(std::string sceneName, engine::Slider* bar,
+                                            engine::Text* percent);
 
 protected:
     void UpdateSwitchIcons();

@@ -34,14 +34,6 @@ void PlayStarSound(int star) {
     SoundManager::PlaySfx(*clips[star - 1]);
 }
 
-// The label's own text with {0} replaced.
-std::string FormatTitle(const std::string& format, int level) {
-    std::string text = format;
-    if (auto at = text.find("{0}"); at != std::string::npos)
-        text.replace(at, 3, std::to_string(level));
-    return text;
-}
-
 constexpr float kStarShare[] = {0.2f, 0.3f, 0.5f};
 constexpr float kStarThreshold[] = {0.15f, 0.5f, 0.8f};
 }  // namespace
@@ -95,7 +87,7 @@ engine::Routine Menu_Victory::ShowResults() {
     engine::GameObject* stars[] = {Star1, Star2, Star3};
     for (engine::GameObject* star : stars) SetActive(star, false);
     const int level = PlayerProfile::levelPlaying;
-    if (Text_ttlDay) Text_ttlDay->SetText(FormatTitle(Text_ttlDay->text(), level));
+    if (Text_ttlDay) Text_ttlDay->SetText(FormatLevelTitle(Text_ttlDay->text(), level));
     int bonus = 0;
     co_await engine::WaitForSeconds{0.6f};
 

@@ -12,4 +12,11 @@ void CountDoubledReward(engine::Text* total, engine::Text* coins, int rewardAmou
     if (coins) Counter::IncrementCounter(coins, balance - rewardAmount, balance, 1.5f);
 }
 
+std::string FormatLevelTitle(const std::string& format, int level) {
+    std::string text = format;
+    if (auto at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, std::to_string(level));
+    return text;
+}
+
 }  // namespace lastwall

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Text;
 }
@@ -9,5 +11,8 @@ namespace lastwall {
 // The result panels after the double-coins advertisement paid `rewardAmount` once more: the
 // total counts from the reward to twice it and the coins up to the (already raised) balance.
 void CountDoubledReward(engine::Text* total, engine::Text* coins, int rewardAmount);
+
+// A result panel's title: its own text with {0} replaced by the level.
+std::string FormatLevelTitle(const std::string& format, int level);
 
 }  // namespace lastwall

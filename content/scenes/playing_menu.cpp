@@ -306,7 +306,7 @@ void AddContinueWindow(MenuManager& menu, engine::Transform* safe) {
     menu.WindowContinueGO = window;
 }
 
-void AddLoadingPanel(MenuManager& menu, engine::Transform* safe) {
+void AddLoadingPanel(MenuManagerGeneral& menu, engine::Transform* safe) {
     engine::GameObject* loading = Panel(safe, "LoadingUI");
     MakeImage(loading->transform(), "Background", "", Place::Stretch(), {0.05f, 0.05f, 0.08f, 1});
     auto* variant = loading->AddComponent<LoadingUIManager>();

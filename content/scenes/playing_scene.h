@@ -13,7 +13,8 @@ class Transform;
 
 namespace lastwall {
 class MenuManager;
-}
+class MenuManagerGeneral;
+}  // namespace lastwall
 
 // The defence scene "Playing" (build index 2), built piece by piece so each part of the battle
 // adds its own objects.
@@ -46,6 +47,7 @@ void AddPausePanel(MenuManager& menu, engine::Transform* safe);
 void AddVictoryPanel(MenuManager& menu, engine::Transform* safe);
 void AddDefeatPanel(MenuManager& menu, engine::Transform* safe);
 void AddContinueWindow(MenuManager& menu, engine::Transform* safe);
-void AddLoadingPanel(MenuManager& menu, engine::Transform* safe);
+// The loading panel, shared with the room scene's menu.
+void AddLoadingPanel(MenuManagerGeneral& menu, engine::Transform* safe);
 
 }  // namespace lastwall::content

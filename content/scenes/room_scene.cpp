@@ -1,5 +1,6 @@
 #include "content/scenes/room_scene.h"
 
+#include "content/scenes/room_menu.h"
 #include "content/scenes/scene_parts.h"
 
 #include "content/templates/floating_text.h"
@@ -16,7 +17,6 @@
 #include "rooms/board/grid_manager.h"
 #include "rooms/board/help_panel.h"
 #include "rooms/ui/room_game_manager.h"
-#include "rooms/ui/room_menu_manager.h"
 
 namespace lastwall::content {
 
@@ -69,7 +69,7 @@ void BuildRoomScene(engine::Scene&) {
     MakeEventSystem();
     auto* manager = engine::CreateObject("RoomGameManager")->AddComponent<RoomGameManager>();
     manager->waitVictoryTime = 1;
-    engine::CreateObject("RoomMenuManager")->AddComponent<RoomMenuManager>();
+    AddRoomMenuCanvas();
     AddBoard();
     AddHelpWindow();
     AddFloatingTexts();

@@ -3,24 +3,17 @@
 #include <algorithm>
 
 #include "battle/state/i_listener.h"
-#include "core/analytics/analytics_manager.h"
-#include "core/analytics/gameplay_values.h"
 #include "core/audio/sound_manager.h"
 #include "core/profile/player_profile.h"
 #include "engine/engine.h"
+#include "rooms/ui/room_level_event.h"
 #include "rooms/ui/room_menu_manager.h"
+#include "services/ads/ads_manager.h"
 
 namespace lastwall {
 
 namespace {
 constexpr const char* kPrefix = "Room::RoomGameManager:: ";
-
-void SendRoomEvent(const char* event, AnalyticsParams params, std::vector<T_A_D> groups) {
-    AnalyticsParams all{{A_C_P::qn_roomLevelEvent, event},
-                        {A_C_P::qn_currentTypeGameplay, TYPE_GAMEPLAY::room}};
-    for (const auto& [key, value] : params) all.AddIfAbsent(key, value);
-    AnalyticsManager::MyCustomEvent(A_C_E::qn5_RoomLevelAnalytics, std::move(all), groups);
-}
 
 void PauseMusic(bool paused) {
     if (SoundManager::Instance)
@@ -39,6 +32,15 @@ void RoomGameManager::Awake() {
     listeners.clear();
 }
 
+void RoomGameManager::OnEnable() {
+    AdsManager::OnInterstitialAdSuccess.Add(
+        [this](GameState state) { OnInterstitialAdSuccessProceed(state); }, this);
+}
+
+void RoomGameManager::OnDisable() {
+    AdsManager::OnInterstitialAdSuccess.RemoveOwner(this);
+}
+
 void RoomGameManager::Start() {
     StartGame();
     if (SoundManager::Instance) {
@@ -47,7 +49,7 @@ void RoomGameManager::Start() {
     }
     startTime = engine::Time::time();
     if (PlayerProfile::RoomsLevelPass() == 0) {
-        SendRoomEvent(
+        SendRoomLevelEvent(
             "qn4_EndLevelSuccess",
             {{A_C_P::qn_timeLevelPlay, 0},
              {A_C_P::userLevel_play, 0},
@@ -82,8 +84,8 @@ void RoomGameManager::StartGame() {
     PlayerProfile::levelRewardFromBonus = 0;
     PlayerProfile::CountLevelCoinsVar = 0;
     PlayerProfile::levelKilledZombie = 0;
-    SendRoomEvent("qn4_0_StartLevel", {},
-                  {T_A_D::playerProfile, T_A_D::deviceProfile, T_A_D::levelRoomInfo});
+    SendRoomLevelEvent("qn4_0_StartLevel", {},
+                       {T_A_D::playerProfile, T_A_D::deviceProfile, T_A_D::levelRoomInfo});
 }
 
 bool RoomGameManager::MinusCurrentNumRoomItems() {
@@ -145,9 +147,8 @@ void RoomGameManager::GameOver() {
     State = GameState::GameOver;
     Tell([](IListener& l) { l.IGameOver(); });
     engine::Log::Debug(kPrefix, "GameOver");
-    const float minutes = (engine::Time::time() - startTime) / 60.0f;
-    SendRoomEvent("qn5_EndLevelFailure", {{A_C_P::qn_timeLevelPlay, minutes}},
-                  {T_A_D::playerProfile, T_A_D::deviceProfile, T_A_D::levelRoomInfo});
+    SendRoomLevelEvent("qn5_EndLevelFailure", {{A_C_P::qn_timeLevelPlay, RoomLevelMinutes()}},
+                       {T_A_D::playerProfile, T_A_D::deviceProfile, T_A_D::levelRoomInfo});
     PlayerProfile::SaveResult();
 }
 

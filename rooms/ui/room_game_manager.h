@@ -29,6 +29,9 @@ public:
     float waitVictoryTime = 1;
 
     void Awake() override;
+    // The interstitial's go-ahead reaches the manager while it is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
     void AddListenerGM(IListener* listener);

@@ -7,6 +7,7 @@
 #include "core/profile/profile_scene_objects.h"
 #include "engine/engine.h"
 #include "rooms/ui/room_menu_manager.h"
+#include "services/ads/ads_manager.h"
 #include "support/temp_dir.h"
 
 using namespace engine;
@@ -100,9 +101,10 @@ TEST(RoomGameManager, TheInterstitialGoAheadIsCarriedOutOnceForThePendingStateOn
     f.runtime.Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name, "RoomGame");
     LogCapture log;
-    f.manager().OnInterstitialAdSuccessProceed(GameState::GoToMainMenu);
-    f.manager().OnInterstitialAdSuccessProceed(GameState::GoToMainMenu);
-    f.runtime.Step();
+    // The gate's go-ahead reaches the manager through the advertisement module's event.
+    lastwall::AdsManager::OnInterstitialAdSuccess.Raise(GameState::GoToMainMenu);
+    lastwall::AdsManager::OnInterstitialAdSuccess.Raise(GameState::GoToMainMenu);
+    f.runtime.RunUntil([] { return SceneManager::GetActiveScene().name == "Menu"; }, 2);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Menu");
     EXPECT_EQ(log.Count("InterstitialADSuccess ignored"), 1);
 }
