@@ -44,6 +44,8 @@ TEST(GeneratedRoomLevel, ThePlannedRouteWinsInTheRoomScene) {
     run.Open(7, 7);
     run.runtime().RunUntil([&] { return run.hero() && !run.hero()->isLockMovePlayer; }, 10);
     ASSERT_EQ(run.manager()->currentNumRoomItems, 9);
+    // The victory hides the hero, so it is held from here on.
+    const engine::Handle hero(run.hero());
     // Rooms are numbered in board order: column after column, each from its lowest room.
     auto numberOf = [&](const RoomAddress& place) {
         int number = 0;
@@ -54,10 +56,10 @@ TEST(GeneratedRoomLevel, ThePlannedRouteWinsInTheRoomScene) {
     for (const RoomAddress& place : level.route) {
         run.Drop(numberOf(place));
         run.Settle();
-        ASSERT_GT(run.hero()->power, 0) << "column " << place.c << ", room " << place.r;
+        ASSERT_GT(hero->power, 0) << "column " << place.c << ", room " << place.r;
     }
     EXPECT_EQ(run.manager()->currentNumRoomItems, 0);
-    EXPECT_EQ(run.hero()->power, level.level.maxPowerObjecs);
+    EXPECT_EQ(hero->power, level.level.maxPowerObjecs);
     run.runtime().RunUntil([&] { return run.manager()->State == GameState::Success; }, 5);
     EXPECT_EQ(run.manager()->State, GameState::Success);
 }

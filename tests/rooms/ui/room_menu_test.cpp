@@ -373,8 +373,8 @@ TEST(RoomMenu, TheDeveloperPanelForcesATypedLevelUntilItIsCleared) {
     EXPECT_EQ(tools->InputField->text(), "12");
     {
         LogCapture log;
-        load("40", &lastwall::RoomUiManager::LoadNeededLevelProceed);
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "there is no room level 40"));
+        load("900", &lastwall::RoomUiManager::LoadNeededLevelProceed);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "there is no room level 900"));
         load("1x", &lastwall::RoomUiManager::LoadNeededLevelProceed);
         EXPECT_EQ(PlayerProfile::loadNeedlevelRoomPlaying, 12);
     }
