@@ -5,6 +5,7 @@
 #include "battle/state/game_manager.h"
 #include "battle/waves/game_level_setup.h"
 #include "battle/waves/level_record_loader.h"
+#include "content/scenes/playing_hero.h"
 #include "content/scenes/scene_parts.h"
 #include "content/templates/dialogue_layer.h"
 #include "content/templates/toast.h"
@@ -98,6 +99,7 @@ void BuildPlayingScene(engine::Scene&) {
     AddBattleMenuCanvas();
     AddDialogueLayer(false);
     AddFloatingTexts();
+    AddHero();
     AddToast(50);
     AddFadeLayer();
 }
