@@ -24,6 +24,7 @@ namespace lastwall::content {
 namespace {
 // Where the muzzle is on the hero figure, from the model's feet.
 constexpr engine::Vec3 kMuzzle{0.6f, 0.97f, 0};
+constexpr engine::Vec2 kLineToBottom{0.5f, -2.4f};
 
 bool IsCold(GunType type) {
     return type == GunType::None || type == GunType::Bita || type == GunType::Katana ||
@@ -75,6 +76,9 @@ void BuildHero(engine::GameObject& go, GunType type) {
     auto* sorting = go.AddComponent<SortingOrder2D>();
     sorting->skeletonOrder = true;
     sorting->targetSkeleton = skeleton;
+    // The hero stays in front of the wall it stands on, wherever it is on its line.
+    sorting->update = true;
+    sorting->offsetStep = 200;
 
     engine::GameObject* muzzle = engine::CreateObject("FirePoint", go.transform());
     muzzle->transform()->SetLocalPosition(kMuzzle);
@@ -92,6 +96,8 @@ void BuildHero(engine::GameObject& go, GunType type) {
     hero->bullet2 = &TracerTemplate();
     hero->targetLayer = battle_layers::Mask(battle_layers::kEnemy);
     hero->reloadPerShoot = type == GunType::Shotgun;
+    // From the top of the wall down its front, towards the field.
+    hero->localPointB = kLineToBottom;
     go.SetActive(false);
 }
 }  // namespace

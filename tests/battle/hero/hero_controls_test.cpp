@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "services/tutorial/tutorial_manager.h"
 
 using namespace lastwall;
 using lastwall::testing::Dummy;
@@ -69,17 +70,18 @@ TEST(HeroControls, AHeldTouchAimsAtThePointAboveTheFingerAndSwitchesAimedShotsOn
 
 TEST(HeroControls, APressLowOnTheFieldSendsTheHeroDownItsLine) {
     engine::InputTimeline input;
-    input.Tap(3, ScreenOf({2, -1.5f}));
+    input.Tap(3, ScreenOf({2, -1}));
     HeroScene scene({0}, std::move(input));
     PlayerController* hero = scene.Hero();
     AddTouchArea();
     scene.RunSeconds(0.1f);
-    // 1.5 below the top, plus the movement offset of a 720 pixel screen (72 pixels a unit).
+    // 1 below the top, plus the movement offset of a 720 pixel screen (72 pixels a unit).
     const float offset = -MovingPlayerBtnUI::ScreenAspectRatio(720) / 72;
-    EXPECT_NEAR(hero->targetPercent, (1.5f + offset) / 3, 0.01f);
+    const float drop = -hero->localPointB.y;
+    EXPECT_NEAR(hero->targetPercent, (1 + offset) / drop, 0.01f);
     EXPECT_EQ(hero->model->state, UnitBodyState::Walking);
     scene.RunSeconds(1);
-    EXPECT_NEAR(hero->transform()->position().y, -3 * hero->targetPercent, 0.02f);
+    EXPECT_NEAR(hero->transform()->position().y, -drop * hero->targetPercent, 0.02f);
     EXPECT_EQ(hero->model->state, UnitBodyState::Idle) << "the walk stops on arrival";
 }
 
@@ -189,4 +191,23 @@ TEST(HeroControls, AFingerReachesWhatItTouchesOnceAFrame) {
     engine::CreateObject("GetTouchListener")->AddComponent<GetTouchListener>();
     scene.RunSeconds(0.5f);
     EXPECT_EQ(touched->count, 20) << "two fingers for 10 frames, never the mouse as well";
+}
+
+TEST(HeroControls, TheAimMarkerShowsOnlyDuringTheFirstBattlesLesson) {
+    for (bool lesson : {false, true}) {
+        engine::InputTimeline input;
+        input.Tap(3, ScreenOf({2, 1}));
+        HeroScene scene({0}, std::move(input));
+        if (lesson)
+            engine::CreateObject("TutorialManager")->AddComponent<TutorialManager>()->todo_now =
+                TODO_AFTER_DIALOGUE::TutStep3_LoadLevel;
+        scene.Hero();
+        MovingPlayerBtnUI* touch = AddTouchArea();
+        touch->aimTarget = engine::CreateObject("Aim")->transform();
+        touch->aimTarget->gameObject()->SetActive(false);
+        scene.runtime.RunFrames(4);
+        EXPECT_EQ(touch->aimTarget->gameObject()->activeSelf(), lesson) << "lesson " << lesson;
+        scene.RunSeconds(0.6f);
+        EXPECT_FALSE(touch->aimTarget->gameObject()->activeSelf()) << "hidden 0.5 s after release";
+    }
 }
