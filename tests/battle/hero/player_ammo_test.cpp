@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/hero/hero_scene.h"
+#include "battle/ui/slot_battle_generic.h"
 #include "support/log_capture.h"
 
 using namespace lastwall;
@@ -187,4 +188,16 @@ TEST(HeroAmmunition, ABrokenStoredCountEmptiesTheWeaponAtTheStart) {
     EXPECT_EQ(hero->GunState, GunHandlerState::EMPTY);
     EXPECT_EQ(hero->currentBulletInClip, 0);
     EXPECT_FALSE(hero->nolimitedBullet);
+}
+
+TEST(HeroAmmunition, TheSelectedSlotPressedAgainReloadsItsWeaponOnly) {
+    HeroScene scene;
+    PlayerController* usi = scene.Hero(GunType::Usi);
+    usi->currentBulletInClip = 3;
+    Events events;
+    SlotBattleWeaponNew::OnReloWeap.Raise(2);
+    EXPECT_EQ(events.starts, 0) << "another weapon's slot";
+    SlotBattleWeaponNew::OnReloWeap.Raise(1);
+    EXPECT_EQ(events.starts, 1);
+    EXPECT_EQ(usi->GunState, GunHandlerState::RELOADING);
 }
