@@ -6,6 +6,7 @@
 #include "battle/hero/hero_scene.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "support/log_capture.h"
 
 using namespace lastwall;
 using lastwall::testing::Dummy;
@@ -186,4 +187,17 @@ TEST(HeroShooting, TheRoomShotFiresItsBurstWithoutAmmunition) {
     EXPECT_EQ(HeroScene::Saved(3).bulletsCount, 30);
     EXPECT_EQ(PlayerProfile::weaponsList[3].UpgradeSteps[1].bulletSet, 1)
         << "the room's values stay in the model's own step";
+}
+
+TEST(HeroShooting, ARoomGunTypeWithoutACatalogueEntryKeepsTheModelsOwnStep) {
+    HeroScene scene;
+    PlayerController* hero = scene.Hero(GunType::Usi);
+    hero->isRoomPlayer = true;
+    hero->currentGunType = GunType::DualPistol;
+    hero->upStepWInfo.damage = 7;
+    lastwall::testing::LogCapture log;
+    hero->GetUpgradeInfoWeaponRoom();
+    EXPECT_EQ(log.Count("has no step 1 in the weapon catalogue"), 1);
+    EXPECT_EQ(hero->upStepWInfo.damage, 7);
+    EXPECT_EQ(hero->bulletSet, 3);
 }
