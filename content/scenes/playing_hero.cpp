@@ -88,6 +88,8 @@ void AddHero() {
     if (SpawnSystemHelper* pool = engine::FindObjectOfType<SpawnSystemHelper>(true)) {
         pool->objectsToPreload.push_back(&TracerTemplate());
         pool->objectsToPreloadTimes.push_back(24);
+        pool->objectsToPreload.push_back(&ShellTemplate());
+        pool->objectsToPreloadTimes.push_back(12);
     }
     AddSwitch(AddJoystick());
     AddTouchArea();

@@ -7,8 +7,10 @@
 #include "battle/hero/bullet2.h"
 #include "battle/hero/hero_view.h"
 #include "battle/hero/player_controller.h"
+#include "battle/hero/shell_eject.h"
 #include "battle/hero/unit_model.h"
 #include "core/shell/sorting_order_2d.h"
+#include "engine/anim/flipbook.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/anim/skeleton_json.h"
 #include "engine/audio/audio_clip.h"
@@ -94,6 +96,7 @@ void BuildHero(engine::GameObject& go, GunType type) {
     hero->shellPoint = shells->transform();
     hero->throwPoint = hand->transform();
     hero->bullet2 = &TracerTemplate();
+    if (!IsCold(type)) hero->shellFX = &ShellTemplate();
     hero->targetLayer = battle_layers::Mask(battle_layers::kEnemy);
     hero->reloadPerShoot = type == GunType::Shotgun;
     // From the top of the wall down its front, towards the field.
@@ -141,6 +144,27 @@ const engine::Template& TracerTemplate() {
             go.SetActive(false);
         }};
     return tracer;
+}
+
+const engine::Template& ShellTemplate() {
+    static const engine::Template shell{
+        "Shell", [](engine::GameObject& go) {
+            auto* picture = go.AddComponent<engine::SpriteRenderer>();
+            picture->sortingOrder = 55;
+            go.transform()->SetLocalScale({0.5f, 0.5f, 1});
+            auto* tumble = go.AddComponent<engine::Flipbook>();
+            for (int turn = 0; turn < 2; ++turn)
+                for (int i = 0; i < 4; ++i)
+                    tumble->frames.push_back(engine::Sprites::LoadOrPlaceholder(
+                        "Sprites/shell_casing" + std::to_string(i)));
+            tumble->framesPerSecond = 16;
+            tumble->loop = false;
+            tumble->deactivateAtEnd = true;
+            go.AddComponent<engine::Rigidbody2D>();
+            go.AddComponent<ShellEject>();
+            go.SetActive(false);
+        }};
+    return shell;
 }
 
 }  // namespace lastwall::content

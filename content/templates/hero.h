@@ -16,5 +16,7 @@ const std::vector<GunType>& HeroGunTypes();
 const engine::Template& HeroModelTemplate(GunType type);
 // The pooled tracer of a shot: a streak on a kinematic trigger body.
 const engine::Template& TracerTemplate();
+// The pooled shell a shot ejects: thrown up and back, tumbling for half a second.
+const engine::Template& ShellTemplate();
 
 }  // namespace lastwall::content

@@ -82,8 +82,8 @@ struct HeroScene {
         manager = engine::CreateObject("GameManager")->AddComponent<GameManager>();
         manager->State(GameState::Playing);
         auto* pool = engine::CreateObject("Pool")->AddComponent<SpawnSystemHelper>();
-        pool->objectsToPreload = {&content::TracerTemplate()};
-        pool->objectsToPreloadTimes = {8};
+        pool->objectsToPreload = {&content::TracerTemplate(), &content::ShellTemplate()};
+        pool->objectsToPreloadTimes = {8, 4};
         runtime.Step();
     }
     ~HeroScene() { PlayerProfile::gameData.reset(); }
