@@ -4,6 +4,8 @@
 
 #include "battle/hero/hero_scene.h"
 #include "battle/ui/slot_battle_generic.h"
+#include "content/templates/sound_manager.h"
+#include "engine/audio/mixer.h"
 #include "support/log_capture.h"
 
 using namespace lastwall;
@@ -106,4 +108,23 @@ TEST(HeroSwitch, TheRoomShowsBrassKnucklesWithTheBareHandsModel) {
     EXPECT_EQ(Shown(switcher)->currentGunType, GunType::None);
     CharacterManagerBySlot::SetCurrentWeaponRoom(static_cast<int>(GunType::Katana), false);
     EXPECT_EQ(Shown(switcher)->currentGunType, GunType::Katana);
+}
+
+TEST(HeroSwitch, ChoosingASlotPlaysTheSwapSoundAndTheDryRunSwitchDoesNot) {
+    HeroScene scene({0, 1});
+    engine::Instantiate(content::SoundManagerTemplate());
+    CharacterManagerBySlot* switcher = scene.Switch();
+    auto swaps = [] {
+        int count = 0;
+        for (const engine::AudioPlay& play : engine::Mixer::history())
+            if (play.clip.find("swap_gun") != std::string::npos) ++count;
+        return count;
+    };
+    engine::Mixer::ClearHistory();
+    SlotBattleGeneric::OnSelectSlot.Raise(1, 1);
+    EXPECT_EQ(swaps(), 1);
+    EXPECT_EQ(Shown(switcher)->currentGunType, GunType::Usi);
+    CharacterManagerBySlot::ChoiceNotEmptySlotWithBullet(1, false);
+    EXPECT_EQ(Shown(switcher)->currentGunType, GunType::Pistol);
+    EXPECT_EQ(swaps(), 1) << "the switch to the next slot with bullets is silent";
 }
