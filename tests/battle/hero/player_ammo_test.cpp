@@ -25,6 +25,15 @@ struct Events {
     }
     int starts = 0, completes = 0, empties = 0, spends = 0;
 };
+
+// The machine pistol with the last bullet in its clip and 10 stored outside it.
+PlayerController* LastBulletOfEleven(HeroScene& scene) {
+    HeroScene::Saved(1).bulletsCount = 11;
+    PlayerController* hero = scene.Hero(GunType::Usi);
+    hero->currentBulletInClip = 1;
+    hero->currentBulletRemain = 10;
+    return hero;
+}
 }  // namespace
 
 TEST(HeroAmmunition, AReloadDiscardsThePartialClipAndRefillsAfterTheReloadTime) {
@@ -67,10 +76,7 @@ TEST(HeroAmmunition, AReloadRequestWithAFullClipOrDuringAReloadChangesNothing) {
 
 TEST(HeroAmmunition, TheLastBulletStartsAReloadWhileBulletsRemain) {
     HeroScene scene;
-    HeroScene::Saved(1).bulletsCount = 11;
-    PlayerController* hero = scene.Hero(GunType::Usi);
-    hero->currentBulletInClip = 1;
-    hero->currentBulletRemain = 10;
+    PlayerController* hero = LastBulletOfEleven(scene);
     Events events;
     hero->Shoot(5, 1);
     scene.RunSeconds(0.22f);
@@ -116,11 +122,8 @@ TEST(HeroAmmunition, TheUnlimitedPistolRefillsAndKeepsItsStoredCount) {
 
 TEST(HeroAmmunition, ASecondGunBelowZeroGainsNoBulletAtTheReload) {
     HeroScene scene;
-    HeroScene::Saved(1).bulletsCount = 11;
-    PlayerController* hero = scene.Hero(GunType::Usi);
+    PlayerController* hero = LastBulletOfEleven(scene);
     hero->dualShot = true;
-    hero->currentBulletInClip = 1;
-    hero->currentBulletRemain = 10;
     hero->Shoot(5, 1);
     scene.RunSeconds(0.15f);
     EXPECT_EQ(hero->currentBulletInClip, -1);
