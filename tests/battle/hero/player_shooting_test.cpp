@@ -4,8 +4,11 @@
 
 #include "battle/hero/bullet2.h"
 #include "battle/hero/hero_scene.h"
+#include "content/templates/dialogue_layer.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "services/dialogue/dialogue_manager.h"
+#include "services/tutorial/tutorial_manager.h"
 #include "support/log_capture.h"
 
 using namespace lastwall;
@@ -200,4 +203,21 @@ TEST(HeroShooting, ARoomGunTypeWithoutACatalogueEntryKeepsTheModelsOwnStep) {
     EXPECT_EQ(log.Count("has no step 1 in the weapon catalogue"), 1);
     EXPECT_EQ(hero->upStepWInfo.damage, 7);
     EXPECT_EQ(hero->bulletSet, 3);
+}
+
+TEST(HeroShooting, DuringTheFirstBattlesLessonAShotMovesTheTutorialLineOn) {
+    for (bool lesson : {false, true}) {
+        HeroScene scene;
+        DialogueManager* dialogue = content::AddDialogueLayer(false);
+        if (lesson)
+            engine::CreateObject("TutorialManager")->AddComponent<TutorialManager>()->todo_now =
+                TODO_AFTER_DIALOGUE::TutStep3_LoadLevel;
+        PlayerController* hero = scene.Hero();
+        dialogue->dialogueData = DialogueMain{};
+        dialogue->dialogueData->speakerType = DIALOGUE_SEAKER_TYPE::_Tutorial;
+        dialogue->dialogueLines.resize(3);
+        dialogue->currentLineIndex = 0;
+        Pull(hero);
+        EXPECT_EQ(dialogue->currentLineIndex, lesson ? 1 : 0) << "lesson " << lesson;
+    }
 }
