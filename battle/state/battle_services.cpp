@@ -6,7 +6,9 @@
 #include "engine/core/main_thread.h"
 #include "engine/core/prefs.h"
 #include "services/ads/ads_manager.h"
+#include "services/dialogue/dialogue_manager.h"
 #include "services/energy/energy_manager.h"
+#include "services/tutorial/tutorial_manager.h"
 
 namespace lastwall {
 
@@ -54,6 +56,21 @@ void BattleServices::StartNewTutorialDialogue(TODO_AFTER_DIALOGUE followUp, floa
 
 void BattleServices::StartTutorDialogue(TODO_AFTER_DIALOGUE followUp, int, bool, int) {
     EndDialogueAtOnce(followUp, "tutorial");
+}
+
+bool BattleServices::IsFirstBattleLesson() {
+    TutorialManager* tutorial = TutorialManager::Instance.get();
+    return tutorial && tutorial->todo_now == TODO_AFTER_DIALOGUE::TutStep3_LoadLevel;
+}
+
+bool BattleServices::IsFirstBattleLessonDialogue() {
+    DialogueManager* dialogue = DialogueManager::Instance.get();
+    return IsFirstBattleLesson() && dialogue && dialogue->dialogueData &&
+           dialogue->dialogueData->speakerType == DIALOGUE_SEAKER_TYPE::_Tutorial;
+}
+
+void BattleServices::ContinueDialogue() {
+    if (DialogueManager* dialogue = DialogueManager::Instance.get()) dialogue->ButtonContinue();
 }
 
 int BattleServices::GetEnergyCount() {

@@ -28,6 +28,13 @@ public:
     static void StartTutorDialogue(TODO_AFTER_DIALOGUE followUp, int tutorial, bool newTutorial,
                                    int dialogueId);
     static inline engine::Event<DIALOGUE_SEAKER_TYPE> OnStartDialogue;
+
+    // The first battle's lesson runs: the tutorial's current step is TutStep3_LoadLevel.
+    static bool IsFirstBattleLesson();
+    // The lesson runs and the dialogue on screen is a tutorial line: a shot moves it on.
+    static bool IsFirstBattleLessonDialogue();
+    // Moves the dialogue on screen on by one line.
+    static void ContinueDialogue();
     static inline engine::Event<TODO_AFTER_DIALOGUE> OnEndDialogue;
 
     // The energy count: the energy module's, or without one the stored "EnergyCount" (absent

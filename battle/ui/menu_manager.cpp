@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/hero/character_manager_by_slot.h"
 #include "battle/state/battle_services.h"
 #include "battle/state/battle_settings.h"
 #include "battle/state/game_manager.h"
@@ -76,7 +77,7 @@ void MenuManager::OnEndDialogue(TODO_AFTER_DIALOGUE followUp) {
     }
     ShowUI("");
     MySetActive(MovingPlayerBtnUI, true);
-    // The hero switch picks the first weapon slot with ammunition once it joins the scene.
+    CharacterManagerBySlot::ChoiceNotEmptySlotWithBullet(-1, true);
 }
 
 void MenuManager::PauseTimeScaleProceed() {

@@ -126,8 +126,6 @@ void AddPlayInterface(MenuManager& menu, engine::Transform* safe) {
             [test] { test->FinishLevelGameOver(); });
     finish->SetActive(PlayerProfile::gameData && PlayerProfile::debugButtonsFinishLevel());
     menu.ButtonsFinishLevel = finish;
-    engine::GameObject* touch = Panel(ui->transform(), "MovingPlayerBtnUI");
-    menu.MovingPlayerBtnUI = touch;
 }
 
 void AddPausePanel(MenuManager& menu, engine::Transform* safe) {

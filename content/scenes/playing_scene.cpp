@@ -4,6 +4,7 @@
 #include "battle/enemies/upgrade_wall.h"
 #include "battle/state/game_manager.h"
 #include "battle/waves/game_level_setup.h"
+#include "content/scenes/playing_hero.h"
 #include "content/scenes/scene_parts.h"
 #include "content/templates/dialogue_layer.h"
 #include "content/templates/toast.h"
@@ -74,6 +75,7 @@ void BuildPlayingScene(engine::Scene&) {
     AddDialogueLayer(false);
     AddFloatingTexts();
     AddLevelEnemies();
+    AddHero();
     AddToast(50);
     AddFadeLayer();
 }

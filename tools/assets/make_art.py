@@ -65,6 +65,7 @@ def catalogue():
     sprites.update({
         "muzzle_flash": ((128, 128), effects.muzzle_flash),
         "bullet_tracer": ((128, 16), effects.bullet_tracer),
+        **{f"shell_casing{i}": ((32, 32), effects.shell_casing(45 * i)) for i in range(4)},
         "explosion": ((256, 256), effects.explosion),
         "blood_splat": ((128, 128), effects.blood_splat),
     })

@@ -1,4 +1,8 @@
-"""Writes the enemy skeletons: make_skeletons.py OUT_DIR (content/skeletons in the source tree).
+"""Writes the unit skeletons: make_skeletons.py OUT_DIR (content/skeletons in the source tree).
+
+The hero (hero.json): one figure (the hero sprite) with an animation set per gun type it shows,
+named "<gun type>_<action>", the shot event "eventShoot" and the weapon skin
+"WeaponAssets/fireWeapon" with the muzzle flash shown while a firearm fires.
 
 One description per kind of the unit table (zombie0.json ... zombie6.json), in the form
 engine/anim/skeleton_json.h reads, drawn with the body parts of art/zombie_parts.py. Every kind
@@ -133,10 +137,65 @@ def skeleton(kind, k):
             "animations": animations(s)}
 
 
+# The gun types a hero model shows: the battle's firearms and the room's bare hands and cold weapons.
+HERO_GUN_TYPES = ["Pistol", "Usi", "Shotgun", "M16", "Sniper", "Machinegun", "None", "Bita",
+                  "Katana", "BrassKnuckles"]
+HERO_COLD = {"None", "Bita", "Katana", "BrassKnuckles"}
+
+
+def hero_animations(gun):
+    cold = gun in HERO_COLD
+    kick = 4 if gun in ("Pistol", "Usi") else 9
+    shoot = {"duration": 0.15, "bones": {
+        "body": merge(rot((0, 0), (0.04, kick), (0.15, 0)), move((0, 0, 0), (0.04, -0.06, 0),
+                                                              (0.15, 0, 0))),
+        "flash": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.08, "x": 0, "y": 0}]}},
+        "events": [{"time": 0, "name": "eventShoot"}]}
+    hidden_flash = {"flash": {"scale": [{"time": 0, "x": 0, "y": 0}]}}
+    sets = {
+        "idle": {"duration": 1.6, "bones": merge(hidden_flash, {
+            "body": move((0, 0, 0), (0.8, 0, -0.02), (1.6, 0, 0))})},
+        "walk": {"duration": 0.5, "bones": merge(hidden_flash, {
+            "body": move((0, 0, 0), (0.25, 0, 0.05), (0.5, 0, 0))})},
+        "reload": {"duration": 0.8, "bones": merge(hidden_flash, {
+            "body": rot((0, 0), (0.2, -14), (0.6, -14), (0.8, 0))})},
+        "die": {"duration": 0.8, "bones": merge(hidden_flash, {
+            "body": merge(rot((0, 0), (0.8, 80)), move((0, 0, 0), (0.8, -0.3, -0.5)))})},
+        "melee": {"duration": 0.4, "bones": merge(hidden_flash, {
+            "body": rot((0, 0), (0.15, -20), (0.4, 0))}),
+            "events": [{"time": 0.15, "name": "eventShoot"}]},
+    }
+    if not cold:
+        sets["shoot"] = shoot
+    return {f"{gun}_{name}": anim for name, anim in sets.items()}
+
+
+def hero_skeleton():
+    bones = [{"name": "root"}, {"name": "body", "parent": "root"},
+             {"name": "flash", "parent": "body", "x": 0.5, "y": 0.97}]
+    slots = [{"name": "body", "bone": "body", "attachment": "hero"},
+             {"name": "flash", "bone": "flash", "attachment": "flash"}]
+    skins = {
+        "default": {"body": {"hero": {"sprite": "Sprites/hero", "x": 0, "y": 0.8,
+                                      "width": 1.2, "height": 1.6}}},
+        "WeaponAssets/fireWeapon": {"flash": {"flash": {"sprite": "Sprites/muzzle_flash",
+                                                        "x": 0.2, "y": 0, "width": 0.5,
+                                                        "height": 0.5}}},
+    }
+    animations = {}
+    for gun in HERO_GUN_TYPES:
+        animations.update(hero_animations(gun))
+    return {"bones": bones, "slots": slots, "skins": skins, "events": ["eventShoot"],
+            "animations": animations}
+
+
 def main(argv):
     if len(argv) != 2:
         sys.exit("usage: make_skeletons.py OUT_DIR")
     os.makedirs(argv[1], exist_ok=True)
+    with open(os.path.join(argv[1], "hero.json"), "w") as out:
+        json.dump(hero_skeleton(), out, indent=1, ensure_ascii=False)
+        out.write("\n")
     for k, kind in enumerate(KINDS):
         with open(os.path.join(argv[1], f"zombie{k}.json"), "w") as out:
             json.dump(skeleton(kind, k), out, indent=1, ensure_ascii=False)

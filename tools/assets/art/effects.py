@@ -1,4 +1,4 @@
-"""Battle effect sprites: muzzle flash, bullet tracer, explosion and blood splat."""
+"""Battle effect sprites: muzzle flash, bullet tracer, shell casing, explosion and blood splat."""
 import math
 import random
 
@@ -17,6 +17,14 @@ def muzzle_flash(c):
 def bullet_tracer(c):
     c.fill([ellipse(64, 8, 64, 5)], (255, 220, 120, 90))
     c.fill([[(0, 7), (118, 5), (128, 8), (118, 11), (0, 9)]], (255, 250, 220))
+
+
+def shell_casing(turn):
+    """A brass casing turned by `turn` degrees, for the four frames of its tumble."""
+    def draw(c):
+        c.fill([ellipse(16, 16, 11, 4, rotate=turn)], (200, 160, 60))
+        c.fill([ellipse(16, 16, 8, 2, rotate=turn)], (250, 215, 120))
+    return draw
 
 
 def explosion(c):

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/joystick.h"
+
+namespace lastwall {
+
+// The battle's joystick: the ring jumps under the finger at a press, follows a finger dragged
+// beyond `moveThreshold` ring radii, and hides during a press held longer than 3 s; a release
+// shows it again where it was last used.
+class DynamicJoystick : public engine::Joystick {
+public:
+    static constexpr float kHideAfter = 3;
+
+    float MoveThreshold() const { return moveThreshold_; }
+    void MoveThreshold(float value);
+
+    void Start() override;
+    void OnPointerDown(engine::PointerEventData& data) override;
+    void OnPointerUp(engine::PointerEventData& data) override;
+
+protected:
+    void HandleInput(float magnitude, engine::Vec2 normalised, engine::Vec2 radius) override;
+
+private:
+    engine::Routine HideRing();
+
+    float moveThreshold_ = 1;
+    engine::Coroutine hideRoutine_{};
+};
+
+}  // namespace lastwall

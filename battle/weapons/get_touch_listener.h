@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace lastwall {
+
+// Turns touches into TouchEvent calls on the touchable objects under them, every frame while the
+// battle is played: the held mouse while no finger is down, else every finger that is down.
+class GetTouchListener : public engine::Component {
+public:
+    float radiusClick = 0.3f;
+
+    void Update() override;
+
+    void MouseSingleClick();
+    void FingerAnyCountTouch();
+
+private:
+    void TouchAt(engine::Vec2 screen);
+};
+
+}  // namespace lastwall
