@@ -220,6 +220,7 @@ void Enemy::CopyUnitRow() {
     currentHealth = static_cast<float>(health);
     moveSpeed = walkSpeed;
     currentHealthHelmet = HelmetHealth();
+    ResetAttacks();
 }
 
 void Enemy::SetupFromRow() {

@@ -95,6 +95,7 @@ void BuildPlayingScene(engine::Scene&) {
     AddSpawnPoints();
     AddLevelData();
     AddBattleManager();
+    AddCombatObjects();
     AddBattleMenuCanvas();
     AddDialogueLayer(false);
     AddFloatingTexts();

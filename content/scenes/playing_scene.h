@@ -25,6 +25,8 @@ void AddSpawnPoints();
 // The level's data: the stores of the data tables and the loading of the level record.
 void AddLevelData();
 void AddBattleManager();
+// The enemies' thrown objects and shot effects, in the battle's pool.
+void AddCombatObjects();
 
 // The menu canvas "CanvasMenuManager$$" with its safe area and every panel of the battle menu.
 MenuManager* AddBattleMenuCanvas();
