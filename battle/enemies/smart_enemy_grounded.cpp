@@ -4,9 +4,11 @@
 
 #include "battle/enemies/check_target_helper.h"
 #include "battle/enemies/controller_2d.h"
+#include "battle/enemies/enemy_call_minion.h"
 #include "battle/enemies/enemy_melee_attack.h"
 #include "battle/enemies/enemy_range_attack.h"
 #include "battle/enemies/enemy_throw_attack.h"
+#include "battle/enemies/spawn_item_helper.h"
 #include "battle/hero/unit_model.h"
 #include "core/profile/player_profile.h"
 #include "core/shell/sorting_order_2d.h"
@@ -37,6 +39,8 @@ void SmartEnemyGrounded::ResetAttacks() {
     rangeAttack = GetComponent<EnemyRangeAttack>();
     meleeAttack = GetComponent<EnemyMeleeAttack>();
     throwAttack = GetComponent<EnemyThrowAttack>();
+    callMinion = GetComponent<EnemyCallMinion>();
+    spawnItem = GetComponent<SpawnItemHelper>();
     if (meleeAttack && attackType == ATTACKTYPE::MELEE) meleeAttack->LoadRow(unitInfo);
     if (throwAttack && attackType == ATTACKTYPE::THROW) throwAttack->LoadRow(unitInfo);
     if (rangeAttack && rangeAttack->GunObj)
@@ -151,6 +155,7 @@ bool SmartEnemyGrounded::Hit(engine::Vec2 force, bool pushBack, bool knockDownRa
     if (isDead) return false;
     if (enemyEffect != ENEMYEFFECT::FREEZE && enemyEffect != ENEMYEFFECT::SHOKING && !haveHelmet)
         AnimSetTrigger("hit");
+    if (spawnItem && spawnItem->spawnWhenHit) spawnItem->Spawn();
     return true;
 }
 
@@ -234,6 +239,18 @@ void SmartEnemyGrounded::AnimMeleeAttackEnd() {
 
 void SmartEnemyGrounded::AnimThrow() {
     if (throwAttack) throwAttack->Throw(isFacingRight());
+}
+
+void SmartEnemyGrounded::CallMinion() {
+    AnimSetTrigger("callMinion");
+    SetEnemyState(ENEMYSTATE::ATTACK);
+    allowCheckAttack = false;
+}
+
+void SmartEnemyGrounded::AnimCallMinion() {
+    if (!callMinion) return;
+    callMinion->CallMinion(isFacingRight());
+    Invoke("AllowCheckAttack", 2, [this] { AllowCheckAttack(); });
 }
 
 void SmartEnemyGrounded::AnimShoot() {

@@ -6,10 +6,12 @@
 namespace lastwall {
 
 class Controller2D;
+class EnemyCallMinion;
 class EnemyMeleeAttack;
 class EnemyRangeAttack;
 class EnemyThrowAttack;
 class SortingOrder2D;
+class SpawnItemHelper;
 
 // The walking zombie: each frame it senses what lies ahead, stands a moment when it senses the
 // wall, and after all other per-frame work moves its body: a smoothed walk along its facing (or
@@ -29,6 +31,8 @@ public:
     EnemyRangeAttack* rangeAttack = nullptr;
     EnemyMeleeAttack* meleeAttack = nullptr;
     EnemyThrowAttack* throwAttack = nullptr;
+    EnemyCallMinion* callMinion = nullptr;
+    SpawnItemHelper* spawnItem = nullptr;
 
     void Start() override;
     void Update() override;
@@ -49,6 +53,9 @@ public:
     // Fires the ranged attack; the ranged check's "shoot" trigger calls it.
     void AnimShoot();
     void AllowCheckAttack() { allowCheckAttack = true; }
+    // The summoner's call: stands in ATTACK without attack checks until the call's end.
+    void CallMinion();
+    void AnimCallMinion();
 
 protected:
     void ResetMovementBeforeRow() override { GetHeroPosition(); }
