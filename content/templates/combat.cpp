@@ -101,7 +101,7 @@ engine::GameObject* Look(engine::GameObject& go, const char* name, const char* s
                          Vec2 at, Vec2 size, float s) {
     engine::GameObject* look = engine::CreateObject(name, go.transform());
     look->transform()->SetLocalPosition({at.x * s, at.y * s, -0.02f});
-    Picture(*look, std::string(stem) + "0", size * s, 40);
+    Picture(*look, std::string(stem) + "0", size * s, 450);  // over the skeleton
     Frames(*look, stem, frames, 10);
     look->SetActive(false);
     return look;
