@@ -200,3 +200,15 @@ TEST(EnemyEffects, NegativeTimesAndChancesOfAnEffectRecordReadZero) {
     EXPECT_EQ(checked.poisonDamagePerSec, -3);
     EXPECT_EQ(log.Count("Booster WeaponEffect::"), 2);
 }
+
+TEST(EnemyEffects, AShockOverABurnKeepsTheBurnTickingAndItsSpeed) {
+    CombatScene scene;
+    SmartEnemyGrounded* enemy = Standing(scene, 100);
+    enemy->DoBurning(5, 3, nullptr, 1.5f);
+    enemy->DoShoking(0, 1, nullptr);
+    EXPECT_EQ(enemy->enemyEffect, ENEMYEFFECT::SHOKING);
+    scene.RunSeconds(3.1f);
+    EXPECT_NEAR(enemy->currentHealth, 92, 1e-3f) << "both ticks of the burn";
+    EXPECT_EQ(enemy->enemyEffect, ENEMYEFFECT::NONE);
+    EXPECT_FLOAT_EQ(enemy->multipleSpeed, 1.5f) << "no end of a burn ran while shocked";
+}

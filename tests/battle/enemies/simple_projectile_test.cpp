@@ -151,3 +151,29 @@ TEST(SimpleProjectile, AShotBringsItDownWithoutDamage) {
     EXPECT_EQ(CombatScene::Played("projectile_break"), 1);
     EXPECT_FLOAT_EQ(scene.fortress->currentHealth, 1000);
 }
+
+TEST(SimpleProjectile, InsideATargetItHurtsOnceItHasComeDown) {
+    CombatScene scene;
+    SimpleProjectile* rock = Launch(scene, {0, 20}, 12);
+    DamageRecorder* target = scene.Target({0, 21}, {2, 4});
+    MoveTo(rock, {0, 21});
+    scene.runtime.RunFrames(3);
+    EXPECT_TRUE(target->damages.empty()) << "above its launch height";
+    MoveTo(rock, {0, 19.5f});  // still inside: the lasting contact hurts
+    scene.runtime.RunFrames(3);
+    ASSERT_EQ(target->damages.size(), 1u);
+    EXPECT_FLOAT_EQ(target->damages[0], 12);
+}
+
+TEST(SimpleProjectile, TheBattleStopsAndReleasesIt) {
+    CombatScene scene;
+    SimpleProjectile* rock = Launch(scene, {0, 20});
+    const auto& listeners = scene.manager->listeners;
+    ASSERT_NE(std::find(listeners.begin(), listeners.end(), rock), listeners.end());
+    rock->IOnStopMovingOn();
+    scene.RunSeconds(4);
+    EXPECT_TRUE(rock->gameObject()->activeSelf()) << "its lifetime waits while it is stopped";
+    rock->IOnStopMovingOff();
+    scene.RunSeconds(3.1f);
+    EXPECT_FALSE(rock->gameObject()->activeSelf());
+}
