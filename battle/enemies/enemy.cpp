@@ -5,6 +5,7 @@
 
 #include "battle/enemies/check_target_helper.h"
 #include "battle/enemies/health_bar_enemy_new.h"
+#include "battle/enemies/spawn_item_helper.h"
 #include "battle/hero/unit_model.h"
 #include "battle/hero/unit_view.h"
 #include "battle/state/game_manager.h"
@@ -224,6 +225,7 @@ void Enemy::CopyUnitRow() {
     currentHealth = static_cast<float>(health);
     moveSpeed = walkSpeed;
     currentHealthHelmet = HelmetHealth();
+    ResetAttacks();
 }
 
 void Enemy::SetupFromRow() {
@@ -519,6 +521,7 @@ void Enemy::Die(bool manualReDie, bool isHeadshot) {
     for (const auto& component : gameObject()->components()) component->CancelInvoke();
     for (engine::BoxCollider2D* box : gameObject()->GetComponents<engine::BoxCollider2D>())
         box->SetEnabled(false);
+    if (auto* items = GetComponent<SpawnItemHelper>(); items && items->spawnWhenDie) items->Spawn();
     AnimSetBool(isHeadshot ? "isDeadHeadshot" : "isDead", true);
     if (enemyEffect == ENEMYEFFECT::EXPLOSION || dieBehavior == DIEBEHAVIOR::DESTROY) {
         gameObject()->SetActive(false);

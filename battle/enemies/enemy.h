@@ -133,14 +133,25 @@ public:
     virtual void KnockBack2(engine::Vec2 force, float stunningTime);
     virtual void Die(bool manualReDie, bool isHeadshot);
     virtual void DetectPlayer(float /*delayChase*/) {}
-    // Status effects over time (the status-effect module overrides them); a hit carrying one
-    // calls them.
-    virtual void DoFreeze(float /*time*/, engine::GameObject* /*instigator*/) {}
-    virtual void Lighting(float /*time*/, engine::GameObject* /*instigator*/) {}
-    virtual void DoBurning(float /*damage*/, float /*time*/, engine::GameObject* /*instigator*/,
-                           float /*rate*/) {}
-    virtual void Poison(float /*damage*/, float /*time*/, engine::GameObject* /*instigator*/) {}
-    virtual void DoShoking(float /*damage*/, float /*time*/, engine::GameObject* /*instigator*/) {}
+    // Status effects over time (enemy_effects.cpp): a hit carrying one or a grenade starts
+    // them; each replaces or yields to the effect the enemy carries.
+    virtual void DoFreeze(float time, engine::GameObject* instigator);
+    virtual void Lighting(float time, engine::GameObject* instigator);
+    virtual void DoBurning(float damage, float time, engine::GameObject* instigator,
+                           float burningRate4DamagePerTime);
+    virtual void Burning_Old(float damage, engine::GameObject* instigator);
+    virtual void Poison(float damage, float time, engine::GameObject* instigator);
+    virtual void DoShoking(float damage, float shokingTime, engine::GameObject* instigator);
+    // The ends of the effects; each does nothing while another effect is carried.
+    void UnFreeze();
+    void UnLighting();
+    void BurnOut();
+    void BurningEnd2();
+    void PoisonEnd();
+    void UnShock();
+    void SetEnemyEffect(ENEMYEFFECT effect) { enemyEffect = effect; }
+    void CheckDamagePerFrame(float damage);
+    void CheckDamagePerRate(float damage, float rate);
 
     void SetEnemyState(ENEMYSTATE state);
     void AnimSetTrigger(const std::string& name);
@@ -167,6 +178,8 @@ protected:
     // The movement halves of the reset (SmartEnemyGrounded).
     virtual void ResetMovementBeforeRow() {}
     virtual void ResetMovementAfterSetup() {}
+    // The attack components take their unit row values (SmartEnemyGrounded).
+    virtual void ResetAttacks() {}
     // The first-frame set-up, run from the reset.
     void SetupFromRow();
     // The maximum health for ratios: 1 when the row gave none.
@@ -182,6 +195,20 @@ private:
     engine::Routine DeactivateAfterDelay(float delay, engine::GameObject* object);
     engine::Routine ResetKnockBack2();
     engine::Routine DisableEnemy(float delay);
+    engine::Routine UnFreezeCo(float time);
+    engine::Routine UnLightingCo(float time);
+    engine::Routine BurningCo2(float time);
+    engine::Routine UnBurningCo(float time);
+    engine::Routine BurnOutCo(float time);
+    engine::Routine PoisonCo(float time);
+    engine::Routine UnShockCo2(float time);
+    engine::Routine UnShockCo();
+    engine::Routine DamagePerRate(float damage, float rate);
+    // One tick of damage over time: health, bar, number; true when it killed.
+    bool TickDamage(int damage);
+    // A routine's last step: a body that died meanwhile ends its effect and goes.
+    void Vanish(void (Enemy::*end)());
+    void DeductOnce(float damage);
     // Kills, coins and their reports happen once per life, whatever repeats the death.
     bool killCounted_ = false;
     void ApplyBonus(const EnemySpawn& group);

@@ -4,6 +4,11 @@
 
 #include "battle/enemies/check_target_helper.h"
 #include "battle/enemies/controller_2d.h"
+#include "battle/enemies/enemy_call_minion.h"
+#include "battle/enemies/enemy_melee_attack.h"
+#include "battle/enemies/enemy_range_attack.h"
+#include "battle/enemies/enemy_throw_attack.h"
+#include "battle/enemies/spawn_item_helper.h"
 #include "battle/hero/unit_model.h"
 #include "core/profile/player_profile.h"
 #include "core/shell/sorting_order_2d.h"
@@ -21,7 +26,39 @@ constexpr float kKnockBackStep = 0.1f;
 
 void SmartEnemyGrounded::Start() {
     sortingOrder = GetComponent<SortingOrder2D>();
+    if (!model) model = GetComponent<UnitModel>();
+    if (model) {
+        model->AttackStartEvent.Add([this] { AnimMeleeAttackStart(); }, this);
+        model->AttackEndEvent.Add([this] { AnimMeleeAttackEnd(); }, this);
+        model->AttackThrowEvent.Add([this] { AnimThrow(); }, this);
+    }
     StartReset();
+}
+
+void SmartEnemyGrounded::ResetAttacks() {
+    rangeAttack = GetComponent<EnemyRangeAttack>();
+    meleeAttack = GetComponent<EnemyMeleeAttack>();
+    throwAttack = GetComponent<EnemyThrowAttack>();
+    callMinion = GetComponent<EnemyCallMinion>();
+    spawnItem = GetComponent<SpawnItemHelper>();
+    if (meleeAttack && attackType == ATTACKTYPE::MELEE) meleeAttack->LoadRow(unitInfo);
+    if (throwAttack && attackType == ATTACKTYPE::THROW) throwAttack->LoadRow(unitInfo);
+    if (rangeAttack && rangeAttack->GunObj)
+        rangeAttack->GunObj->SetActive(attackType == ATTACKTYPE::RANGE);
+    if (meleeAttack && meleeAttack->MeleeObj)
+        meleeAttack->MeleeObj->SetActive(attackType == ATTACKTYPE::MELEE);
+    if ((attackType == ATTACKTYPE::MELEE && !meleeAttack) ||
+        (attackType == ATTACKTYPE::THROW && !throwAttack))
+        engine::Log::Error("ZmDebug::", setNum, " StartReset:: no attack for ",
+                           platform::EnumName(attackType));
+    GrowAttackDamage();
+}
+
+void SmartEnemyGrounded::GrowAttackDamage() {
+    grownBy_ = customAttackDmg;
+    if (meleeAttack) meleeAttack->GrowDamage(grownBy_);
+    if (throwAttack) throwAttack->GrowDamage(grownBy_);
+    if (rangeAttack) rangeAttack->GrowDamage(grownBy_);
 }
 
 void SmartEnemyGrounded::GetHeroPosition() {
@@ -68,6 +105,9 @@ void SmartEnemyGrounded::OnChangeOrderManual(int setOrder) {
 
 void SmartEnemyGrounded::Update() {
     Enemy::Update();
+    // A bonus written after this life's reset (a reused copy is reset first) reaches the attacks
+    // here, from the row values, so it counts once.
+    if (customAttackDmg != grownBy_ && enemyState != ENEMYSTATE::DEATH) GrowAttackDamage();
     if ((currentHealth <= 0 || enemyState == ENEMYSTATE::DEATH) && model &&
         model->state == UnitBodyState::Walking) {
         const std::string line = "ZmDebug::" + catchErrorStr + setNum +
@@ -115,6 +155,7 @@ bool SmartEnemyGrounded::Hit(engine::Vec2 force, bool pushBack, bool knockDownRa
     if (isDead) return false;
     if (enemyEffect != ENEMYEFFECT::FREEZE && enemyEffect != ENEMYEFFECT::SHOKING && !haveHelmet)
         AnimSetTrigger("hit");
+    if (spawnItem && spawnItem->spawnWhenHit) spawnItem->Spawn();
     return true;
 }
 
@@ -145,6 +186,75 @@ void SmartEnemyGrounded::LateUpdate() {
         ChaseHero();
     else
         Walk();
+    if (isPlaying && isPlayerDetected && allowCheckAttack && enemyEffect != ENEMYEFFECT::FREEZE)
+        CheckAttack();
+}
+
+void SmartEnemyGrounded::CheckAttack() {
+    const float now = engine::Time::time();
+    // The continue's paused seconds do not count toward the cooldown.
+    const auto cooled = [&](float& lastShoot, float rate) {
+        lastShoot += timePause;
+        timePause = 0;
+        return now - lastShoot > rate;
+    };
+    const auto walkAgain = [this](bool attacking) {
+        if (!attacking && enemyState == ENEMYSTATE::ATTACK) SetEnemyState(ENEMYSTATE::WALK);
+    };
+    if (attackType == ATTACKTYPE::RANGE && rangeAttack) {
+        EnemyRangeAttack& attack = *rangeAttack;
+        if (!cooled(attack.lastShoot, attack.shootingRate)) return;
+        SetEnemyState(ENEMYSTATE::ATTACK);
+        if (!attack.CheckPlayer(isFacingRight())) return walkAgain(attack.isAttacking);
+        attack.isAttacking = true;
+        attack.lastShoot = now;
+        AnimSetTrigger("shoot");
+        AnimShoot();
+        DetectPlayer(0);
+    } else if (attackType == ATTACKTYPE::MELEE && meleeAttack) {
+        EnemyMeleeAttack& attack = *meleeAttack;
+        if (!cooled(attack.lastShoot, attack.meleeRate)) return;
+        if (!attack.CheckPlayer(isFacingRight())) return walkAgain(attack.isAttacking);
+        SetEnemyState(ENEMYSTATE::ATTACK);
+        attack.lastShoot = now;
+        AnimSetTrigger("melee");
+    } else if (attackType == ATTACKTYPE::THROW && throwAttack) {
+        EnemyThrowAttack& attack = *throwAttack;
+        if (!cooled(attack.lastShoot, attack.throwRate)) return;
+        SetEnemyState(ENEMYSTATE::ATTACK);
+        if (!attack.CheckPlayer()) return walkAgain(attack.isAttacking);
+        attack.Action();
+        AnimSetTrigger("throw");
+    }
+}
+
+void SmartEnemyGrounded::AnimMeleeAttackStart() {
+    if (meleeAttack) meleeAttack->Check4Hit();
+    if (isRoomUnit) SoundManager::PlaySourceSetByName(SOURCE_SET_LIST::ZombieHandAttackSource);
+}
+
+void SmartEnemyGrounded::AnimMeleeAttackEnd() {
+    if (meleeAttack) meleeAttack->EndCheck4Hit();
+}
+
+void SmartEnemyGrounded::AnimThrow() {
+    if (throwAttack) throwAttack->Throw(isFacingRight());
+}
+
+void SmartEnemyGrounded::CallMinion() {
+    AnimSetTrigger("callMinion");
+    SetEnemyState(ENEMYSTATE::ATTACK);
+    allowCheckAttack = false;
+}
+
+void SmartEnemyGrounded::AnimCallMinion() {
+    if (!callMinion) return;
+    callMinion->CallMinion(isFacingRight());
+    Invoke("AllowCheckAttack", 2, [this] { AllowCheckAttack(); });
+}
+
+void SmartEnemyGrounded::AnimShoot() {
+    if (rangeAttack) rangeAttack->Shoot(isFacingRight());
 }
 
 void SmartEnemyGrounded::ChaseHero() {

@@ -71,6 +71,7 @@ void BuildPlayingScene(engine::Scene&) {
     AddSpawnPoints();
     AddLevelData();
     AddBattleManager();
+    AddCombatObjects();
     AddBattleMenuCanvas();
     AddDialogueLayer(false);
     AddFloatingTexts();

@@ -37,6 +37,8 @@ engine::SpriteRenderer* MakeSprite(const std::string& name, const std::string& s
 // wall bodies they walk on and stop at. After the pool (the floating texts).
 void AddLevelEnemies();
 void AddBattleManager();
+// The enemies' thrown objects and shot effects, in the battle's pool.
+void AddCombatObjects();
 
 // The menu canvas "CanvasMenuManager$$" with its safe area and every panel of the battle menu.
 MenuManager* AddBattleMenuCanvas();

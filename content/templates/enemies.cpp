@@ -11,6 +11,7 @@
 #include "battle/enemies/smart_enemy_grounded.h"
 #include "battle/hero/unit_model.h"
 #include "battle/hero/zombie_view.h"
+#include "content/templates/combat.h"
 #include "core/shell/sorting_order_2d.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton_animation.h"
@@ -177,6 +178,8 @@ void BuildEnemy(engine::GameObject& go, int unitId) {
     enemy->soundDie = Clips({"zombie_die_0", "zombie_die_1"});
     enemy->soundHeadshot = Clips({"zombie_headshot"});
     enemy->soundSpawn = Clips({"zombie_spawn_0", "zombie_spawn_1"});
+    AddEnemyAttack(go, unitId, s);
+    AddEnemyEffectLooks(go, s);
 }
 
 }  // namespace

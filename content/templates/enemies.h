@@ -11,7 +11,8 @@ constexpr int kEnemyKinds = 7;
 
 // The zombie of one unit id: skeleton and zombie view, box collider on the enemy layer, the
 // grounded walker with its mover (blocked by ground and wall) and its sensor aimed at the
-// wall, the helmet it may wear and drop, and its health bar.
+// wall, its attack (blow, spit or throw), its status-effect looks, the helmet it may wear and
+// drop, and its health bar.
 const engine::Template& EnemyTemplate(int unitId);
 // Every enemy kind, by unit id.
 std::vector<const engine::Template*> EnemyTemplates();

@@ -68,7 +68,13 @@ def catalogue():
         **{f"shell_casing{i}": ((32, 32), effects.shell_casing(45 * i)) for i in range(4)},
         "explosion": ((256, 256), effects.explosion),
         "blood_splat": ((128, 128), effects.blood_splat),
+        "rock_debris": ((128, 128), effects.rock_debris),
     })
+    for i in range(3):
+        sprites[f"fx_burn{i}"] = ((64, 96), effects.flame(i))
+        sprites[f"fx_shock{i}"] = ((96, 96), effects.spark(i))
+    for i in range(2):
+        sprites[f"fx_freeze{i}"] = ((96, 96), effects.frost(i))
     sprites["hero"] = ((192, 256), characters.hero)
     sprites["hint_arrow"] = ((128, 128), portraits.hint_arrow)
     sprites["hint_hand"] = ((128, 128), portraits.hint_hand)

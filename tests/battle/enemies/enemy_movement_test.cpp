@@ -31,6 +31,7 @@ TEST(EnemyMovement, AWalkerSettlesAtTwoAndAQuarterUnitsASecond) {
 
 TEST(EnemyMovement, SensingTheWallItStandsOneSecondThenWalksUpToIt) {
     EnemyScene scene;
+    scene.setup->unitsInfoList[0].attackType = ATTACKTYPE::NONE;  // it never stops to strike
     SmartEnemyGrounded* enemy = scene.Spawn(0, EnemyScene::kWallFace + 3);
     int frames = 0;
     while (!enemy->isPlayerDetected && frames++ < 300) scene.runtime.Step();

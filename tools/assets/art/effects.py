@@ -1,10 +1,11 @@
-"""Battle effect sprites: muzzle flash, bullet tracer, shell casing, explosion and blood splat."""
+"""Battle effect sprites: muzzle flash, bullet tracer, shell casing, explosion, blood splat, the
+looks of the status effects and the thrown rock breaking."""
 import math
 import random
 
 from .raster import Vertical
-from .shapes import circle, ellipse, star
-from .style import ORANGE, RED, YELLOW, glow
+from .shapes import circle, ellipse, regular, star, stroke
+from .style import ICE, ORANGE, RED, YELLOW, glow
 
 
 def muzzle_flash(c):
@@ -47,3 +48,55 @@ def blood_splat(c):
         a = rng.uniform(0, 2 * math.pi)
         d = rng.uniform(30, 58)
         c.fill([circle(64 + d * math.cos(a), 64 + d * math.sin(a), rng.uniform(3, 9))], colour)
+
+
+def flame(frame):
+    """One of three frames of the fire on a burning enemy."""
+    def draw(c):
+        rng = random.Random(70 + frame)
+        for i in range(5):
+            x = 14 + i * 9 + rng.uniform(-3, 3)
+            h = rng.uniform(40, 80)
+            w = rng.uniform(8, 12)
+            tongue = [(x - w, 92), (x + w, 92), (x + rng.uniform(-6, 6), 92 - h)]
+            c.fill([tongue], (*RED, 210))
+            c.fill([[(x - w * 0.55, 92), (x + w * 0.55, 92), (x, 92 - h * 0.6)]], (*ORANGE, 230))
+        c.fill([ellipse(32, 86, 26, 8)], (*YELLOW, 200))
+    return draw
+
+
+def frost(frame):
+    """One of two frames of the ice on a frozen enemy."""
+    def draw(c):
+        rng = random.Random(80 + frame)
+        c.fill([ellipse(48, 48, 44, 44)], (*ICE, 70))
+        for _ in range(7):
+            x, y = rng.uniform(16, 80), rng.uniform(16, 80)
+            c.fill([star(x, y, rng.uniform(8, 14), 3, 6, rotate=rng.uniform(0, 60))],
+                   (235, 250, 255, 230))
+    return draw
+
+
+def spark(frame):
+    """One of three frames of the sparks on a shocked enemy."""
+    def draw(c):
+        rng = random.Random(90 + frame)
+        for _ in range(4):
+            points = [(rng.uniform(10, 86), rng.uniform(6, 20))]
+            for _ in range(4):
+                x, y = points[-1]
+                points.append((x + rng.uniform(-16, 16), y + rng.uniform(14, 22)))
+            c.fill(stroke(points, 5), (*YELLOW, 240))
+            c.fill(stroke(points, 2), (255, 255, 235))
+    return draw
+
+
+def rock_debris(c):
+    """The thrower's rock breaking: dust and flying chips."""
+    rng = random.Random(60)
+    c.fill([circle(64, 64, 46)], (150, 132, 110, 90))
+    for _ in range(9):
+        a = rng.uniform(0, 2 * math.pi)
+        d = rng.uniform(20, 48)
+        c.fill([regular(64 + d * math.cos(a), 64 + d * math.sin(a), rng.uniform(6, 12), 5,
+                        rotate=rng.uniform(0, 70))], (112, 100, 90))
