@@ -10,6 +10,8 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_space.h"
 #include "rooms/ui/room_menu_manager.h"
 
 namespace lastwall {
@@ -30,6 +32,19 @@ engine::GameObject* TakePooledCopy(const engine::Template* source, engine::Trans
     if (copy && parent) copy->transform()->SetParent(parent, false);
     return copy;
 }
+// The texts live on the menu canvas: a world point of the battle is placed where the main camera
+// shows it.
+void PlaceOnScreen(engine::GameObject& copy, engine::Vec2 world) {
+    const engine::Camera* camera = engine::Camera::main();
+    const auto* canvas = copy.GetComponentInParent<engine::Canvas>();
+    if (!camera || !canvas) {
+        copy.transform()->SetPosition({world.x, world.y, 0});
+        return;
+    }
+    const engine::Vec3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
+    copy.transform()->SetPosition(
+        engine::CanvasSpace::For(*canvas).ScreenToWorld({screen.x, screen.y}));
+}
 }  // namespace
 
 void FloatingTextManager::ShowText(const std::string& message, engine::Vec2 ownerPosition,
@@ -42,8 +57,7 @@ void FloatingTextManager::ShowText(const std::string& message, engine::Vec2 owne
     }
     engine::GameObject* copy = TakePooledCopy(FloatingText, PooledTextParent());
     if (!copy) return;
-    copy->transform()->SetPosition(
-        {ownerPosition.x + localTextOffset.x, ownerPosition.y + localTextOffset.y, 0});
+    PlaceOnScreen(*copy, ownerPosition + localTextOffset);
     if (auto* text = copy->GetComponent<lastwall::FloatingText>())
         text->SetText(message, textColor, ownerPosition, textSize);
     copy->SetActive(true);
@@ -58,10 +72,8 @@ void FloatingTextManager::ShowText(const FloatingTextParameter& para, engine::Ve
         MenuManager::Instance ? MenuManager::Instance->transform() : nullptr;
     engine::GameObject* copy = TakePooledCopy(FloatingText, parent);
     if (!copy) return;
-    engine::Vec2 point = ownerPosition + para.localTextOffset;
-    engine::Vec3 screen = point;
-    if (engine::Camera* camera = engine::Camera::main()) screen = camera->WorldToScreenPoint(point);
-    copy->transform()->SetLocalPosition(screen);
+    const engine::Vec2 point = ownerPosition + para.localTextOffset;
+    PlaceOnScreen(*copy, point);
     if (auto* text = copy->GetComponent<lastwall::FloatingText>())
         text->SetText(para.message, para.textColor, point, 0);
     copy->SetActive(true);

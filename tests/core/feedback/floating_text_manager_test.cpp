@@ -7,7 +7,9 @@
 #include "content/ui/ui_builder.h"
 #include "core/shell/spawn_system_helper.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_space.h"
 #include "engine/ui/text.h"
 #include "rooms/ui/room_menu_manager.h"
 
@@ -117,4 +119,35 @@ TEST(FloatingTexts, MenuTextsFindTheirCanvasAndAreRemovedWhenTheyHavePlayed) {
     FloatingTextManager::Instance->MenuShowText("+1", CreateObject("Owner")->transform(),
                                                 {0, 0.5f, 0}, kYellow, 6);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Not find eny canvas for show bonus text"));
+}
+
+// On a menu canvas the text of a world point shows where the battle camera shows that point.
+TEST(FloatingTexts, ATextUnderAMenuCanvasShowsOverItsWorldPoint) {
+    Runtime runtime{{.fixedDt = 0.1}};
+    SceneManager::Register("Playing", 2, [](Scene&) {
+        GameObject* eye = CreateObject("Main Camera");
+        eye->SetTag("MainCamera");
+        auto* camera = eye->AddComponent<Camera>();
+        camera->orthographicSize = 5;
+        camera->transform()->SetPosition({0, 0, -10});
+        auto* go = CreateObject("FloatingTextManager");
+        auto* pool = go->AddComponent<lastwall::SpawnSystemHelper>();
+        pool->objectsToPreload = {&FloatingTextTemplate()};
+        pool->objectsToPreloadTimes = {1};
+        go->AddComponent<FloatingTextManager>()->FloatingText = &FloatingTextTemplate();
+        lastwall::content::MakeCanvas("CanvasMenuManager$$", 0)
+            ->gameObject()
+            ->AddComponent<lastwall::MenuManager>();
+    });
+    runtime.LoadSceneNow("Playing");
+    runtime.Step();
+    FloatingTextManager::Instance->ShowText("6", {-7, -2}, {0, 2}, {1, 0, 0, 1}, 0);
+    GameObject* shown = nullptr;
+    for (auto* text : FindObjectsOfType<lastwall::FloatingText>()) shown = text->gameObject();
+    ASSERT_NE(shown, nullptr);
+    const Vec3 screen = Camera::main()->WorldToScreenPoint({-7, 0, 0});
+    const Vec2 drawn = CanvasSpace::For(*shown->GetComponentInParent<Canvas>())
+                           .ToScreen(shown->transform()->position());
+    EXPECT_NEAR(drawn.x, screen.x, 0.5f);
+    EXPECT_NEAR(drawn.y, static_cast<float>(Screen::height()) - screen.y, 0.5f);
 }
