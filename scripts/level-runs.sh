@@ -1,6 +1,7 @@
-# Shared by playthrough.sh and soak.sh (sourced, after they set `name`, `levels`, `frames`, the
-# build folder `build_dir` and its extra cmake arguments `build_flags`): reads [--levels N] [--frames N] [--program PATH] [--data-dir DIR], builds the
-# game when no program is given, makes the data folder and defines `fail`.
+# Shared by playthrough.sh and soak.sh, sourced after they set `name`, `levels`, `frames`, the
+# build folder `build_dir` and its extra cmake arguments `build_flags`. Reads [--levels N]
+# [--frames N] [--program PATH] [--data-dir DIR] [--input FILE] (into `script`), builds the game
+# when no program is given, makes the data folder and defines `fail`.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 program=""
 data=""
@@ -10,6 +11,7 @@ while [ $# -gt 0 ]; do
         --frames) frames="$2"; shift 2 ;;
         --program) program="$2"; shift 2 ;;
         --data-dir) data="$2"; shift 2 ;;
+        --input) script="$2"; shift 2 ;;
         *) echo "$name: unknown argument $1" >&2; exit 2 ;;
     esac
 done

@@ -5,6 +5,8 @@
 # later start, and at the end the levels reached and a star count for each level in the save.
 #
 # usage: scripts/playthrough.sh [--levels N] [--frames N] [--program PATH] [--data-dir DIR]
+#                               [--input FILE]
+#   --input    the script every level plays (default: tests/data/hero_hold_level1.txt)
 #   --program  the game to run (default: builds build and runs its lastwall)
 #   --data-dir the data folder (default: a new temporary one, removed when every level is won)
 set -euo pipefail
@@ -14,7 +16,7 @@ frames=9000
 build_dir=build
 build_flags=()
 source "$(dirname "$0")/level-runs.sh"
-script="$root/tests/data/hero_hold_level1.txt"
+script="${script:-$root/tests/data/hero_hold_level1.txt}"
 
 for level in $(seq 1 "$levels"); do
     log="$data/run-$level.txt"
