@@ -43,5 +43,10 @@ for level in $(seq 1 "$levels"); do
     echo "soak: level $level ended: $(grep -o 'QuitAfterLevel:: the level is over: .*' \
         "$data/run-$level.txt" | head -1 | cut -d: -f4-)"
 done
+# The save the last level left, read by one more start.
+"$program" --headless --frames 30 --data-dir "$data" >"$data/run-end.txt" 2>&1 ||
+    fail "the last start failed" "$data/run-end.txt"
+grep -q "LoadJsonData::Hashes is ravny" "$data/run-end.txt" ||
+    fail "the save the last level left failed its check" "$data/run-end.txt"
 echo "soak: $levels levels played"
 [ "$own_data" -eq 0 ] || rm -rf "$data"
