@@ -105,8 +105,13 @@ int main(int argc, char** argv) {
     if (launch.quitAfterLevel) QuitAfterLevel::Install();
     int code = runtime.Run(launch.frames);
     if (launch.quitAfterLevel && !QuitAfterLevel::HasQuit()) {
-        engine::Log::Error("lastwall: the level is not over after ", launch.frames,
-                           " frames (--quit-after-level)");
+        if (launch.frames >= 0)
+            engine::Log::Error("lastwall: the level is not over after ", launch.frames,
+                               " frames (--quit-after-level)");
+        else
+            engine::Log::Error(
+                "lastwall: the run ended before the level was over "
+                "(--quit-after-level)");
         code = 3;
     }
     engine::Log::SetFile("");
