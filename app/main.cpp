@@ -1,17 +1,40 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 
 #include "content/scenes/scene_registry.h"
 #include "core/profile/player_profile.h"
 #include "core/shell/command_line.h"
+#include "core/shell/quit_after_level.h"
 #include "engine/engine.h"
 #include "engine/input/input_script.h"
+#include "engine/input/random_input.h"
 #include "engine/sdl/headless_front_end.h"
 #include "engine/sdl/window_front_end.h"
 #include "platform/services/services_settings.h"
+
+namespace {
+// Random touches for the whole run (an hour of frames when the run has no end), also written to
+// random_input.txt in the data folder so that `--input` replays them.
+bool AddRandomInput(const lastwall::LaunchOptions& launch, const engine::RuntimeOptions& options,
+                    engine::InputTimeline& script) {
+    const int frames = launch.frames >= 0 ? launch.frames : 60 * 60 * 60;
+    const std::string text = engine::RandomInputScript(launch.randomInputSeed, frames,
+                                                       options.screenWidth, options.screenHeight);
+    const auto file = std::filesystem::path(launch.dataDir) / "random_input.txt";
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    if (!out) {
+        std::cerr << "lastwall: cannot write " << file << "\n";
+        return false;
+    }
+    engine::ReadInputScript(text, file.string(), script);
+    return true;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace lastwall;
@@ -54,6 +77,7 @@ int main(int argc, char** argv) {
 
     engine::InputTimeline script;
     if (!launch.input.empty() && !engine::LoadInputScript(launch.input, script)) return 2;
+    if (launch.randomInput && !AddRandomInput(launch, options, script)) return 1;
     if (launch.headless) {
         auto front = std::make_unique<engine::HeadlessFrontEnd>(std::move(script));
         if (!launch.screenshot.empty()) front->SetScreenshot(launch.screenshot, launch.frames);
@@ -78,7 +102,18 @@ int main(int argc, char** argv) {
     }
     content::RegisterScenes(launch.scene);
     runtime.LoadSceneNow(runtime.SceneNameOf(0));
+    if (launch.quitAfterLevel) QuitAfterLevel::Install();
     int code = runtime.Run(launch.frames);
+    if (launch.quitAfterLevel && !QuitAfterLevel::HasQuit()) {
+        if (launch.frames >= 0)
+            engine::Log::Error("lastwall: the level is not over after ", launch.frames,
+                               " frames (--quit-after-level)");
+        else
+            engine::Log::Error(
+                "lastwall: the run ended before the level was over "
+                "(--quit-after-level)");
+        code = 3;
+    }
     engine::Log::SetFile("");
     return code;
 }

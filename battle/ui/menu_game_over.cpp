@@ -6,6 +6,7 @@
 #include "battle/ui/reward_labels.h"
 #include "core/feedback/counter.h"
 #include "core/profile/player_profile.h"
+#include "core/shell/quit_after_level.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
@@ -61,6 +62,7 @@ engine::Routine Menu_GameOver::ShowResults() {
         MenuManagerGeneral::GameStateGetSet(GameState::GoToGameOverWin);
         BattleServices::ShowNormalAd(GameState::GoToGameOverWin);
     }
+    QuitAfterLevel::LevelOver("the defeat panel has shown its results");
 }
 
 void Menu_GameOver::UpdateRewardUI(int rewardAmount) {

@@ -8,6 +8,7 @@
 #include "battle/ui/mm_fade.h"
 #include "core/audio/sound_manager.h"
 #include "core/profile/player_profile.h"
+#include "core/shell/quit_after_level.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -253,6 +254,7 @@ engine::Routine MenuManagerGeneral::LoadAsynchronously(std::string sceneName) {
     if (slider) slider->SetValue(0);
     if (progressText) progressText->SetText("0%");
     engine::Log::Debug("MenuManagerGeneral:: LoadAsynchronously ", sceneName);
+    QuitAfterLevel::LevelOver("a button has left the level for " + sceneName);
     co_await LoadWithProgress(sceneName, slider, progressText);
 }
 

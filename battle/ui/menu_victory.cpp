@@ -13,6 +13,7 @@
 #include "core/audio/sound_manager.h"
 #include "core/feedback/counter.h"
 #include "core/profile/player_profile.h"
+#include "core/shell/quit_after_level.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
@@ -155,6 +156,7 @@ engine::Routine Menu_Victory::ShowResults() {
     } else {
         ShowBottomButtons(0);
     }
+    QuitAfterLevel::LevelOver("the victory panel has shown its results");
 }
 
 void Menu_Victory::ShowBottomButtons(float waitPause) {

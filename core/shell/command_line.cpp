@@ -85,6 +85,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.scene)) break;
         } else if (arg == "--input") {
             if (!value(o.input)) break;
+        } else if (arg == "--random-input") {
+            if (!value(v)) break;
+            if (!ParseNumber(v, o.randomInputSeed))
+                parsed.error = "--random-input takes a seed, a whole number >= 0";
+            o.randomInput = true;
+        } else if (arg == "--quit-after-level") {
+            o.quitAfterLevel = true;
         } else {
             parsed.error = "unknown argument: " + arg;
         }
@@ -96,7 +103,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
     return "usage: lastwall [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
            "                [--seed N] [--fixed-dt S] [--log-level debug|warning|error]\n"
-           "                [--screenshot FILE] [--scene NAME] [--input FILE] [--level N]\n";
+           "                [--screenshot FILE] [--scene NAME] [--input FILE] [--level N]\n"
+           "                [--random-input SEED] [--quit-after-level]\n";
 }
 
 }  // namespace lastwall

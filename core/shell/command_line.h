@@ -24,6 +24,11 @@ struct LaunchOptions {
     // A scripted-input file (see engine/input/input_script.h); empty: none.
     std::string input;
     int level = 0;  // 0: the splash loads the home scene
+    // Seeded random touches in the scripted-input format (engine/input/random_input.h).
+    uint64_t randomInputSeed = 0;
+    bool randomInput = false;
+    // End the run once the level is over and its save is written (exit 3 when frames run out).
+    bool quitAfterLevel = false;
     bool help = false;
 };
 

@@ -37,7 +37,7 @@ std::string ReadLine(const std::vector<std::string_view>& words, const std::stri
     if (!Number(words[0], frame) || frame < 0)
         return "\"" + std::string(words[0]) + "\" is no frame number";
     if (words.size() < 2)
-        return "the line names no event (tap, click, key, down, move, up or hold)";
+        return "the line names no event (tap, click, press, key, down, move, up or hold)";
     const std::string_view verb = words[1];
     if ((verb == "tap" || verb == "click") && words.size() == 3 && words[2].starts_with('/')) {
         timeline.TapObject(frame, std::string(words[2]), where);
@@ -64,6 +64,13 @@ std::string ReadLine(const std::vector<std::string_view>& words, const std::stri
         if (verb == "hold") timeline.Hold(frame, {x, y}, frames);
         return {};
     }
+    if (verb == "press") {
+        int number = 0;
+        if (words.size() != 3 || !Number(words[2], number) || number < 0)
+            return "press takes a widget number >= 0";
+        timeline.TapWidget(frame, number);
+        return {};
+    }
     if (verb == "key") {
         if (words.size() < 3) return "key takes one or more key names";
         std::vector<KeyCode> keys;
@@ -75,7 +82,8 @@ std::string ReadLine(const std::vector<std::string_view>& words, const std::stri
         for (KeyCode key : keys) timeline.KeyPress(frame, key);
         return {};
     }
-    return "\"" + std::string(verb) + "\" is no event (tap, click, key, down, move, up or hold)";
+    return "\"" + std::string(verb) +
+           "\" is no event (tap, click, press, key, down, move, up or hold)";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace engine {
 //   # a comment
 //   300 tap 640 360            a tap at screen pixels (origin bottom left)
 //   300 click /Canvas/Button   a tap at the centre of that active UI object ("tap" with a path too)
+//   305 press 4                a tap at the centre of live widget 4: the widgets taking the
+//                              pointer then, in scene order, counted round (input_timeline.h)
 //   310 key LeftControl U      keys pressed together on frame 310, released on the next one
 //   400 down 900 300           the pointer (mouse button 0) goes down, moves, goes up there
 //   410 move 950 320

@@ -1,11 +1,14 @@
 #include "engine/input/input_timeline.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_space.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 
@@ -84,6 +87,32 @@ InputTimeline& InputTimeline::TapObject(int frame, std::string path, std::string
     return Add(frame + 1, Kind::ObjectTapUp, KeyCode::None, {}, tap, std::move(path));
 }
 
+InputTimeline& InputTimeline::TapWidget(int frame, int number) {
+    const int tap = objectTaps_++;
+    Add(frame, Kind::WidgetTapDown, KeyCode::None, {}, tap);
+    // Add puts an event last among those of its frame.
+    std::prev(std::upper_bound(events_.begin(), events_.end(), frame, [](int f, const Event& e) {
+        return f < e.frame;
+    }))->widget = number;
+    return Add(frame + 1, Kind::ObjectTapUp, KeyCode::None, {}, tap);
+}
+
+namespace {
+// The screen centres of the widgets that take the pointer now, in scene order.
+std::vector<Vec2> LiveWidgetCentres() {
+    std::vector<Vec2> centres;
+    for (Selectable* widget : FindObjectsOfType<Selectable>()) {
+        if (!widget->enabled() || !widget->IsInteractable()) continue;
+        std::optional<Vec2> centre = ScreenCentreOf(*widget->gameObject());
+        if (!centre || centre->x < 0 || centre->y < 0 || centre->x >= Screen::width() ||
+            centre->y >= Screen::height())
+            continue;
+        centres.push_back(*centre);
+    }
+    return centres;
+}
+}  // namespace
+
 void InputTimeline::Feed(int frame) const {
     auto it = std::lower_bound(events_.begin(), events_.end(), frame,
                                [](const Event& e, int f) { return e.frame < f; });
@@ -129,6 +158,14 @@ void InputTimeline::Feed(int frame) const {
                 }
                 tapsDown_[it->index] = *centre;
                 InputFeed::TouchDown(0, *centre);
+                break;
+            }
+            case Kind::WidgetTapDown: {
+                const std::vector<Vec2> centres = LiveWidgetCentres();
+                if (centres.empty()) break;
+                const Vec2 centre = centres[static_cast<size_t>(it->widget) % centres.size()];
+                tapsDown_[it->index] = centre;
+                InputFeed::TouchDown(0, centre);
                 break;
             }
             case Kind::ObjectTapUp:

@@ -40,6 +40,10 @@ public:
     // A tap (finger 0) at the centre of the active UI object at `path` ("/Canvas/Button"), found
     // when the frame comes; a missing object is logged with `source` and skipped.
     InputTimeline& TapObject(int frame, std::string path, std::string source);
+    // A tap (finger 0) at the centre of live widget `number` when the frame comes: the widgets
+    // that take the pointer then (active, interactable, inside the screen), in scene order,
+    // counted round from the first; none live skips the tap.
+    InputTimeline& TapWidget(int frame, int number);
 
     void Feed(int frame) const;
     // The last frame that has an event (-1 when empty).
@@ -58,6 +62,7 @@ private:
         TouchUp,
         Text,
         ObjectTapDown,
+        WidgetTapDown,
         ObjectTapUp
     };
     struct Event {
@@ -65,7 +70,8 @@ private:
         Kind kind = Kind::KeyDown;
         KeyCode key = KeyCode::None;
         Vec2 position;
-        int index = 0;  // mouse button or finger; the tap number of an object tap
+        int index = 0;   // mouse button or finger; the tap number of an object or widget tap
+        int widget = 0;  // the widget number of a widget tap
         std::string text;
         std::string source;  // where an object tap was scripted, for its error line
     };

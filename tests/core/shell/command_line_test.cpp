@@ -7,10 +7,28 @@
 using lastwall::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto parsed = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d",
-                                    "--seed", "9", "--fixed-dt", "0.02", "--log-level", "warning",
-                                    "--screenshot", "shot.png", "--scene", "ServicesTest",
-                                    "--input", "in.txt", "--level", "100"});
+    auto parsed = ParseCommandLine({"--headless",
+                                    "--frames",
+                                    "120",
+                                    "--data-dir",
+                                    "/tmp/d",
+                                    "--seed",
+                                    "9",
+                                    "--fixed-dt",
+                                    "0.02",
+                                    "--log-level",
+                                    "warning",
+                                    "--screenshot",
+                                    "shot.png",
+                                    "--scene",
+                                    "ServicesTest",
+                                    "--input",
+                                    "in.txt",
+                                    "--level",
+                                    "100",
+                                    "--random-input",
+                                    "18446744073709551615",
+                                    "--quit-after-level"});
     ASSERT_EQ(parsed.error, "");
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -25,6 +43,11 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.input, "in.txt");
     EXPECT_EQ(ParseCommandLine({}).options.scene, "Menu");
     EXPECT_EQ(o.level, 100);
+    EXPECT_TRUE(o.randomInput);
+    EXPECT_EQ(o.randomInputSeed, 18446744073709551615u);
+    EXPECT_TRUE(o.quitAfterLevel);
+    EXPECT_FALSE(ParseCommandLine({}).options.randomInput);
+    EXPECT_FALSE(ParseCommandLine({}).options.quitAfterLevel);
 }
 
 TEST(CommandLine, RejectsBadValuesWithAClearReason) {
@@ -40,6 +63,8 @@ TEST(CommandLine, RejectsBadValuesWithAClearReason) {
              {{"--fly"}, "unknown argument: --fly"},
              {{"--level", "0"}, "--level takes a level number from 1 to 100"},
              {{"--level", "101"}, "--level takes a level number from 1 to 100"},
+             {{"--random-input"}, "--random-input needs a value"},
+             {{"--random-input", "-1"}, "--random-input takes a seed, a whole number >= 0"},
          })
         EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
 }

@@ -99,6 +99,8 @@ TEST(InputScript, ABadLineIsNamedAndSkipped) {
         {"4 down 1", "down takes X Y"},
         {"4 hold 1 2", "hold takes X Y FRAMES"},
         {"4 hold 1 2 0", "hold takes X Y FRAMES"},
+        {"4 press", "press takes a widget number >= 0"},
+        {"4 press -1", "press takes a widget number >= 0"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -108,6 +110,32 @@ TEST(InputScript, ABadLineIsNamedAndSkipped) {
             << c.line;
         EXPECT_EQ(timeline.lastFrame(), 2) << "the good line stays: " << c.line;
     }
+}
+
+// "press" counts the widgets that take the pointer on its frame: a hidden panel's button, a
+// greyed-out one and one outside the screen are not counted, and the count goes round.
+TEST(InputScript, PressTapsTheLiveWidgetOfItsNumberOnItsFrame) {
+    InputTimeline timeline;
+    LogCapture log;
+    ReadInputScript("2 press 0\n4 press 1\n6 press 3\n8 press 2\n12 press 0\n", "in.txt", timeline);
+    EXPECT_EQ(log.Count("[error]"), 0);
+    UiScene scene(std::move(timeline));
+    std::vector<std::string> clicks;
+    Canvas* canvas = scene.AddCanvas("Canvas", 0);
+    scene.AddButton(canvas->transform(), "A", {100, 100}, {100, 80}, clicks);
+    Image* hidden = scene.AddImage(canvas->transform(), "Hidden", {0, 0}, {10, 10});
+    scene.AddButton(hidden->transform(), "InHidden", {300, 100}, {100, 80}, clicks);
+    hidden->gameObject()->SetActive(false);
+    scene.AddButton(canvas->transform(), "Grey", {500, 100}, {100, 80}, clicks)->interactable =
+        false;
+    scene.AddButton(canvas->transform(), "Outside", {1400, 100}, {100, 80}, clicks);
+    scene.AddButton(canvas->transform(), "B", {700, 100}, {100, 80}, clicks);
+    scene.runtime.RunFrames(10);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"A", "B", "B", "A"}));
+    // No live widget: the press does nothing.
+    canvas->gameObject()->SetActive(false);
+    scene.runtime.RunFrames(4);
+    EXPECT_EQ(clicks.size(), 4u);
 }
 
 TEST(InputScript, AMissingFileIsAnError) {
