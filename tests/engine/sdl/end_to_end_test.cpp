@@ -41,8 +41,7 @@ TEST(EndToEnd, TerminalAndLogFileKeepTheirLevels) {
         const std::string prefix = c.window ? lastwall::testing::XvfbPrefix() : "env -u DISPLAY";
         ASSERT_EQ(run.Start(prefix, (c.window ? "" : "--headless ") + c.args, 30), 0)
             << run.Output();
-        std::ifstream in(run.folder / "data" / "log.txt");
-        const std::string file(std::istreambuf_iterator<char>(in), {});
+        const std::string file = run.LogFile();
         EXPECT_EQ(run.Output().find("[debug]") != std::string::npos, c.debugOnTerminal);
         EXPECT_EQ(file.find("[debug]") != std::string::npos, c.debugInFile);
     }
