@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Log::SetMinimumLevel(launch.logLevel);
+    engine::Log::SetStderrLevel(TerminalLogLevel(launch));
     engine::Log::SetFile((std::filesystem::path(launch.dataDir) / "log.txt").string());
 
     engine::RuntimeOptions options;

@@ -7,6 +7,7 @@ packages=(
     libbox2d-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-wqy-microhei xvfb xauth
+    clang-14 libfuzzer-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/profile/player_profile.h"
+#include "engine/core/file_replace.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "platform/json/record.h"
@@ -15,37 +16,6 @@
 namespace lastwall {
 
 namespace {
-
-// Writes `text` to a temporary file beside `file`, flushes it to the disk and renames it over
-// `file`. Returns the reason of a failure, or nothing.
-std::optional<std::string> ReplaceFile(const std::string& file, const std::string& text) {
-    const std::string temporary = file + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return std::string("cannot create ") + temporary + ": " + std::strerror(errno);
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const std::string reason = std::strerror(errno);
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return "cannot write " + temporary + ": " + reason;
-        }
-        written += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const std::string reason = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return "cannot flush " + temporary + ": " + reason;
-    }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return "cannot replace " + file + ": " + reason;
-    }
-    return std::nullopt;
-}
 
 // What reading the save file found: no file at all, the reason it could not be read, or its
 // text.
@@ -107,7 +77,7 @@ bool PlrProfSaveManager::SaveJsonData(const PlrProfData& obj) {
     if (PlayerProfile::isEncriptHash) {
         text += "\n" + PlayerProfile::EncryptString(PlayerProfile::CalculateMD5Hash(text));
     }
-    if (auto failure = ReplaceFile(path, text)) {
+    if (auto failure = engine::ReplaceFileAtomically(path, text)) {
         engine::Log::Error("PlrProfSaveManager::SaveJsonData:: the profile was not saved: ",
                            *failure);
         return false;

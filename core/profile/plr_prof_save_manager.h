@@ -17,9 +17,9 @@ public:
     static inline std::string keptFile;
 
     static std::string GetGameDataPath();
-    // Replaces the file atomically (temporary file, flush, rename), so a failed write leaves
-    // the old file whole. False, with an error line, when the file cannot be written or is the
-    // kept file.
+    // Replaces the file atomically (temporary file, flush, rename, folder flush), so a failed write
+    // leaves the old file whole. False, with an error line, when the file cannot be written or is
+    // the kept file.
     static bool SaveJsonData(const PlrProfData& obj);
     // The saved record, or `obj` when the file is missing, cannot be read or fails its check.
     static PlrProfData LoadJsonData(PlrProfData obj);

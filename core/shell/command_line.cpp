@@ -73,6 +73,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) break;
             if (!engine::Log::ParseLevel(v, o.logLevel))
                 parsed.error = "--log-level takes debug, warning or error";
+            o.logLevelGiven = true;
         } else if (arg == "--level") {
             if (!value(v)) break;
             if (!ParseNumber(v, o.level) || o.level < 1 ||
@@ -105,6 +106,11 @@ std::string UsageText() {
            "                [--seed N] [--fixed-dt S] [--log-level debug|warning|error]\n"
            "                [--screenshot FILE] [--scene NAME] [--input FILE] [--level N]\n"
            "                [--random-input SEED] [--quit-after-level]\n";
+}
+
+engine::LogLevel TerminalLogLevel(const LaunchOptions& options) {
+    if (options.headless || options.logLevelGiven) return options.logLevel;
+    return engine::LogLevel::Warning;
 }
 
 }  // namespace lastwall

@@ -18,6 +18,7 @@ struct LaunchOptions {
     bool seedGiven = false;
     double fixedDt = 1.0 / 60.0;
     engine::LogLevel logLevel = engine::LogLevel::Debug;
+    bool logLevelGiven = false;
     std::string screenshot;
     // The scene the splash loads after the start scene's managers; the home scene by default.
     std::string scene = "Menu";
@@ -42,5 +43,9 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 std::string UsageText();
+
+// The lowest level a run prints to the terminal: a window run without --log-level keeps its
+// terminal to warnings and errors (log.txt still gets every line); otherwise the log level.
+engine::LogLevel TerminalLogLevel(const LaunchOptions& options);
 
 }  // namespace lastwall

@@ -8,6 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "platform/text/number_text.h"
 
 namespace lastwall {
 
@@ -37,7 +38,8 @@ void GameMode::Update() {
     }
     if (Input::GetKeyDown(KeyCode::R)) ResetDATA();
     if (Input::GetKeyDown(KeyCode::G))
-        PlayerProfile::SavedCoins(PlayerProfile::SavedCoins() + 999999);
+        PlayerProfile::SavedCoins(
+            platform::SaturatingToInt(static_cast<double>(PlayerProfile::SavedCoins()) + 999999));
     if (Input::GetKeyDown(KeyCode::A)) PlayerProfile::LevelPass(999999);
 }
 

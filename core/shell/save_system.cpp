@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/file_replace.h"
 #include "engine/core/log.h"
 #include "platform/text/number_text.h"
 
@@ -55,7 +56,8 @@ void SaveSystem::OnApplicationQuit() {
 
 void SaveSystem::Write() const {
     if (filePath.empty()) return;
-    std::ofstream(filePath, std::ios::trunc) << platform::ToJson(data);
+    if (auto failure = engine::ReplaceFileAtomically(filePath, platform::ToJson(data)))
+        engine::Log::Error("SaveSystem:: ", *failure);
 }
 
 }  // namespace lastwall

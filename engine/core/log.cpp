@@ -11,6 +11,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     LogLevel minimum = LogLevel::Debug;
+    LogLevel stderrMinimum = LogLevel::Debug;
     bool toStderr = true;
     std::ofstream file;
     std::map<int, Log::Sink> sinks;
@@ -29,7 +30,8 @@ void Log::Write(LogLevel level, const std::string& line) {
         std::lock_guard lock(s.mutex);
         sinks = s.sinks;
         if (level >= s.minimum) {
-            if (s.toStderr) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
+            if (s.toStderr && level >= s.stderrMinimum)
+                std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
             if (s.file.is_open())
                 s.file << '[' << LevelName(level) << "] " << line << '\n' << std::flush;
         }
@@ -41,6 +43,12 @@ void Log::Write(LogLevel level, const std::string& line) {
 void Log::SetMinimumLevel(LogLevel level) {
     std::lock_guard lock(State().mutex);
     State().minimum = level;
+    State().stderrMinimum = level;
+}
+
+void Log::SetStderrLevel(LogLevel level) {
+    std::lock_guard lock(State().mutex);
+    State().stderrMinimum = level;
 }
 
 LogLevel Log::MinimumLevel() {

@@ -30,7 +30,10 @@ public:
     }
 
     static void Write(LogLevel level, const std::string& line);
+    // The lowest level written anywhere; the terminal's minimum follows it.
     static void SetMinimumLevel(LogLevel level);
+    // Raises the terminal's minimum above the file's (call after SetMinimumLevel).
+    static void SetStderrLevel(LogLevel level);
     static LogLevel MinimumLevel();
     // Returns an id for RemoveSink.
     static int AddSink(Sink sink);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <variant>
 
+#include "engine/core/file_replace.h"
 #include "engine/core/log.h"
 #include "engine/detail/prefs_store.h"
 
@@ -86,20 +87,8 @@ void PrefsStore::Flush() {
         if (auto* f = std::get_if<float>(&value)) json[key] = {{"float", *f}};
         if (auto* t = std::get_if<std::string>(&value)) json[key] = {{"string", *t}};
     }
-    std::string temporary = s.path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << json.dump(1);
-        out.flush();
-        if (!out) {
-            Log::Error("Prefs:: cannot write ", temporary);
-            return;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, s.path, error);
-    if (error) {
-        Log::Error("Prefs:: cannot replace ", s.path, ": ", error.message());
+    if (auto failure = ReplaceFileAtomically(s.path, json.dump(1))) {
+        Log::Error("Prefs:: ", *failure);
         return;
     }
     s.dirty = false;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/file_replace.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -19,18 +21,7 @@ std::optional<std::string> ReadDataFile(const std::string& path) {
 }
 
 std::optional<std::string> ReplaceDataFile(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) return "cannot write " + temporary;
-    }
-    std::error_code error;
-    fs::rename(temporary, path, error);
-    if (!error) return std::nullopt;
-    fs::remove(temporary, error);
-    return "cannot replace " + path;
+    return engine::ReplaceFileAtomically(path, text);
 }
 
 std::string MoveDataFileAside(const std::string& path) {

@@ -9,7 +9,8 @@ namespace platform {
 
 // The file's text; nothing when it does not exist or cannot be read.
 std::optional<std::string> ReadDataFile(const std::string& path);
-// Replaces the file through a temporary file beside it; the reason of a failure, or nothing.
+// Replaces the file atomically (see engine::ReplaceFileAtomically); the reason of a failure, or
+// nothing.
 std::optional<std::string> ReplaceDataFile(const std::string& path, const std::string& text);
 // Renames a file that could not be used to "<path>.corrupt-<seconds>" and returns that name.
 std::string MoveDataFileAside(const std::string& path);

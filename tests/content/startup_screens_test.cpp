@@ -13,6 +13,6 @@ TEST(StartupScreens, TheSplashMidLoadThenTheHomeScene) {
     ASSERT_EQ(home.Start(lastwall::testing::XvfbPrefix(), "", 360), 0) << home.Output();
     EXPECT_GT(DistinctColours(splash.shot()), 8);
     EXPECT_GT(DistinctColours(home.shot()), 8);
-    EXPECT_NE(splash.Output().find("FlashScene::LoadScene AsyncFlash = Menu"), std::string::npos);
-    EXPECT_NE(home.Output().find("scene 'Menu' loaded"), std::string::npos) << home.Output();
+    EXPECT_NE(splash.LogFile().find("FlashScene::LoadScene AsyncFlash = Menu"), std::string::npos);
+    EXPECT_NE(home.LogFile().find("scene 'Menu' loaded"), std::string::npos) << home.LogFile();
 }

@@ -52,6 +52,11 @@ struct GameRun {
         std::ifstream in(folder / "out.txt");
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // Every log line of the run (a window run prints only warnings and errors to the terminal).
+    std::string LogFile() const {
+        std::ifstream in(folder / "data" / "log.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
 };
 
 // The window run under a virtual display, with the suppression of a system library's lifelong

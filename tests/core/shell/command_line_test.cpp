@@ -77,3 +77,23 @@ TEST(CommandLine, TheDataFolderComesFromTheEnvironmentUnlessGiven) {
     setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
     EXPECT_EQ(ParseCommandLine({}).options.dataDir, "/tmp/xdg/lastwall");
 }
+
+TEST(CommandLine, AWindowRunKeepsItsTerminalToWarningsUnlessALevelIsGiven) {
+    using engine::LogLevel;
+    struct Case {
+        std::vector<std::string> args;
+        LogLevel terminal;
+    };
+    const Case cases[] = {
+        {{}, LogLevel::Warning},
+        {{"--log-level", "debug"}, LogLevel::Debug},
+        {{"--log-level", "error"}, LogLevel::Error},
+        {{"--headless"}, LogLevel::Debug},
+        {{"--headless", "--log-level", "warning"}, LogLevel::Warning},
+    };
+    for (const Case& c : cases) {
+        auto parsed = ParseCommandLine(c.args);
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(lastwall::TerminalLogLevel(parsed.options), c.terminal) << c.args.size();
+    }
+}

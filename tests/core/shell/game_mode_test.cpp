@@ -41,3 +41,19 @@ TEST(GameMode, DeveloperKeysNeedLeftControl) {
     runtime.RunFrames(4);
     EXPECT_EQ(Prefs::GetInt("EnergyCount"), 12);
 }
+
+// Control G adds 999,999 coins and stops at the largest count instead of wrapping round.
+TEST(GameMode, ControlGAddsCoinsUpToTheLargestCount) {
+    using lastwall::PlayerProfile;
+    Runtime runtime;
+    InputTimeline timeline;
+    timeline.KeyDown(2, KeyCode::LeftControl).KeyPress(2, KeyCode::G).KeyPress(4, KeyCode::G);
+    runtime.SetFrontEnd(std::make_unique<HeadlessFrontEnd>(timeline));
+    PlayerProfile::gameData = std::make_unique<lastwall::PlrProfData>();
+    PlayerProfile::gameData->Coins = 2147483647 - 1500000;
+    CreateObject("GameMode")->AddComponent<GameMode>();
+    runtime.RunFrames(3);
+    EXPECT_EQ(PlayerProfile::SavedCoins(), 2147483647 - 500001);
+    runtime.RunFrames(3);
+    EXPECT_EQ(PlayerProfile::SavedCoins(), 2147483647);
+}
