@@ -93,7 +93,7 @@ TEST(RoomFlow, TheVictoryPanelShowsTheRewardAndTheBalance) {
     ASSERT_EQ(
         run.Start(lastwall::testing::XvfbPrefix(), Args("room0-win.input"), 1000, "victory.png"), 0)
         << run.Output();
-    EXPECT_NE(run.Output().find("MySetActive::PanelButtons set=True"), std::string::npos);
+    EXPECT_NE(run.LogFile().find("MySetActive::PanelButtons set=True"), std::string::npos);
     EXPECT_GE(lastwall::testing::DistinctColours(run.shot("victory.png")), 32);
     if (const char* keep = std::getenv("LASTWALL_KEEP_SHOT"))
         fs::copy_file(run.shot("victory.png"), keep, fs::copy_options::overwrite_existing);
