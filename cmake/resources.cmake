@@ -4,13 +4,18 @@ add_custom_target(resources ALL)
 add_dependencies(lastwall resources)
 
 # The data tables: lastwall-import turns the design tables into the encrypted records under
-# LASTWALL_RESOURCE_DIR whenever a table or the importer changes.
-file(GLOB LASTWALL_DESIGN_TABLES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/tables/*.tsv")
+# LASTWALL_RESOURCE_DIR whenever a table or the importer changes. The room levels (plain JSON in
+# RoomLevels/) come from the room balance table too; its hand-made rows are copied from
+# content/rooms/roomLevel<N>.json. Every room level is checked for a win, and a failure stops the
+# build.
+file(GLOB LASTWALL_DESIGN_TABLES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/tables/*.tsv"
+     "${CMAKE_SOURCE_DIR}/content/rooms/*.json")
 set(LASTWALL_TABLES_STAMP "${CMAKE_BINARY_DIR}/design-tables.stamp")
 add_custom_command(
     OUTPUT "${LASTWALL_TABLES_STAMP}"
     COMMAND lastwall-import --tables "${CMAKE_SOURCE_DIR}/content/tables"
             --out "${LASTWALL_RESOURCE_DIR}" --data-dir "${CMAKE_BINARY_DIR}/import-data"
+            --rooms "${CMAKE_SOURCE_DIR}/content/rooms"
     COMMAND "${CMAKE_COMMAND}" -E touch "${LASTWALL_TABLES_STAMP}"
     DEPENDS ${LASTWALL_DESIGN_TABLES} lastwall-import
     COMMENT "Importing the design tables into ${LASTWALL_RESOURCE_DIR}"
@@ -66,18 +71,3 @@ add_custom_command(
     VERBATIM)
 add_custom_target(skeletons DEPENDS "${LASTWALL_SKELETONS_STAMP}")
 add_dependencies(resources skeletons)
-# The hand-made room levels (content/rooms/roomLevel<N>.json) are plain JSON resources in
-# RoomLevels/, copied whenever one changes.
-file(GLOB LASTWALL_ROOM_LEVELS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/rooms/*.json")
-set(LASTWALL_ROOM_LEVELS_STAMP "${CMAKE_BINARY_DIR}/room-levels.stamp")
-add_custom_command(
-    OUTPUT "${LASTWALL_ROOM_LEVELS_STAMP}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${LASTWALL_RESOURCE_DIR}/RoomLevels"
-    COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${LASTWALL_ROOM_LEVELS}
-            "${LASTWALL_RESOURCE_DIR}/RoomLevels"
-    COMMAND "${CMAKE_COMMAND}" -E touch "${LASTWALL_ROOM_LEVELS_STAMP}"
-    DEPENDS ${LASTWALL_ROOM_LEVELS}
-    COMMENT "Copying the room levels into ${LASTWALL_RESOURCE_DIR}/RoomLevels"
-    VERBATIM)
-add_custom_target(room_levels DEPENDS "${LASTWALL_ROOM_LEVELS_STAMP}")
-add_dependencies(resources room_levels)

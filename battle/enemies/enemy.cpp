@@ -8,6 +8,7 @@
 #include "battle/hero/unit_model.h"
 #include "battle/hero/unit_view.h"
 #include "battle/state/game_manager.h"
+#include "battle/ui/menu_manager.h"
 #include "battle/waves/game_level_setup.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/analytics/gameplay_values.h"
@@ -74,6 +75,9 @@ void Enemy::OnEnable() {
 
 void Enemy::OnDisable() {
     resetThisLife_ = false;
+    // A pool copy's next taker sets them anew.
+    customAttackDmg = 0;
+    countedInLevel = false;
 }
 
 void Enemy::ApplySpawnGroup(const EnemySpawn& group) {
@@ -459,7 +463,8 @@ void Enemy::CountKill() {
              {A_C_P::qn_timeLevelPlay, engine::Time::time() / 60.0f}},
             {T_A_D::deviceProfile});
     }
-    PlayerProfile::levelKilledZombie += 1;
+    // Debug units and minions are not part of the level's kill target.
+    if (isRoomUnit || countedInLevel) PlayerProfile::levelKilledZombie += 1;
     if (isRoomUnit) return;
     PlayerProfile::CountLevelCoinsVar += unitInfo.coinGiveMax;
     PlayerProfile::levelReward += unitInfo.coinGiveMax;
@@ -467,6 +472,9 @@ void Enemy::CountKill() {
         PlayerProfile::killedZombieList_Add(unitId);
     else
         engine::Log::Warning("ZmDebug::", setNum, " no profile: the kill is not listed");
+    if (countedInLevel)
+        if (MenuManager* menu = MenuManager::Instance.get())
+            menu->EnemySlider_UpdateKillBasedProgress(PlayerProfile::levelKilledZombie);
 }
 
 void Enemy::Die(bool manualReDie, bool isHeadshot) {

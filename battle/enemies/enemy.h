@@ -112,6 +112,11 @@ public:
     BODYPART _bodyPart = BODYPART::NONE;
     // Set from the end of a death until the next reset.
     bool isDead = false;
+    // A spawn group's extra attack, a share of each attack's damage: written by the wave manager
+    // before the reset, taken by the attack components when they set up. 0 outside the waves.
+    float customAttackDmg = 0;
+    // The wave manager spawned and counted this life: its death brings the kill target nearer.
+    bool countedInLevel = false;
 
     // The battle's state as enemies read it: the live battle manager's, else None.
     static GameState GameStateGetSet();

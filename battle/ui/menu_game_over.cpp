@@ -9,12 +9,21 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "services/ads/rewarded_ads.h"
 
 namespace lastwall {
 
 void Menu_GameOver::Awake() {
     for (engine::Text* label : {Text_VictoryKilled, Text_VictoryEarned, Text_VictoryAllRevard})
         if (label) label->SetText("0");
+}
+
+void Menu_GameOver::OnEnable() {
+    RewardedAds::OnRewardClaimed.Add([this](int coins) { UpdateRewardUI(coins); }, this);
+}
+
+void Menu_GameOver::OnDisable() {
+    RewardedAds::OnRewardClaimed.RemoveOwner(this);
 }
 
 void Menu_GameOver::Start() {

@@ -25,6 +25,8 @@ public:
     engine::GameObject* btnAgain = nullptr;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
     void SetActiveObj(engine::GameObject* object, bool value);

@@ -248,7 +248,9 @@ void MenuManager::LoadNextRoomLevelProceed() {
     StartCoroutine(LoadAsynchronously(PlayerProfile::NameSceneRoomGame));
 }
 
-void MenuManager::SpawnObjectsOnProgressBar(const std::vector<int>&, int totalEnemies) {
+void MenuManager::SpawnObjectsOnProgressBar(const std::vector<int>& enemiesPerWave,
+                                            int totalEnemies) {
+    uiControl.enemySlider_waveMarkers = enemiesPerWave;
     uiControl.enemySlider_totalLevelEnemyCount = totalEnemies;
 }
 

@@ -16,6 +16,8 @@ struct BattleHudValues {
     float wallMaxHealth = 0;
     int enemySlider_totalLevelEnemyCount = 0;
     float enemySlider_killBasedProgress = 0;
+    // The enemy count of each wave, for the progress bar's wave markers.
+    std::vector<int> enemySlider_waveMarkers;
     bool isPaused = false;
 };
 

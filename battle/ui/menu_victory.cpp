@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "platform/text/number_text.h"
+#include "services/ads/rewarded_ads.h"
 
 namespace lastwall {
 
@@ -70,11 +71,13 @@ void Menu_Victory::Awake() {
 }
 
 void Menu_Victory::OnEnable() {
+    RewardedAds::OnRewardClaimed.Add([this](int coins) { UpdateRewardUI(coins); }, this);
     BattleServices::OnEndDialogue.Add([this](TODO_AFTER_DIALOGUE code) { OnEndDialogue(code); },
                                       this);
 }
 
 void Menu_Victory::OnDisable() {
+    RewardedAds::OnRewardClaimed.RemoveOwner(this);
     BattleServices::OnEndDialogue.RemoveOwner(this);
 }
 

@@ -15,6 +15,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "services/ads/rewarded_ads_button.h"
+#include "services/ads/rewarded_ads_continue_button.h"
 
 namespace lastwall::content {
 
@@ -59,6 +61,31 @@ engine::GameObject* ResultRow(engine::Transform* parent, const std::string& name
     *number = MakeText(row, "Value", "0", 28, Place::Stretch(220, 0, 0, 0),
                        engine::TextAnchor::MiddleRight, kInk);
     return row->gameObject();
+}
+
+// An advertisement button and its free twin at one place, with the rewarded component T on a
+// holder of their own (its enabling picks which of the two shows).
+template <class T>
+T* RewardedButtons(engine::Transform* parent, const std::string& name, const Place& place,
+                   const std::string& adCaption, const std::string& freeCaption) {
+    engine::Transform* holder = MakeRect(parent, name, place)->transform();
+    engine::Button* ad =
+        MakeButton(holder, "AdButton", "Sprites/button_green", "", Place::Stretch());
+    MakeImage(ad->transform(), "Icon", "Sprites/icon_play", Place::At({0, 0.5f}, {14, 0}, {48, 48}))
+        ->raycastTarget = false;
+    engine::Text* caption =
+        MakeText(ad->transform(), "Text", adCaption, 30, Place::Stretch(64, 0, 10, 0));
+    engine::Text* waiting = MakeText(ad->transform(), "Loading", "...", 36, Place::Stretch());
+    waiting->gameObject()->SetActive(false);
+    engine::Button* free =
+        MakeButton(holder, "FreeButton", "Sprites/button_yellow", "", Place::Stretch());
+    MakeText(free->transform(), "Text", freeCaption, 30, Place::Stretch(8, 0, 8, 0));
+    auto* offer = holder->gameObject()->AddComponent<T>();
+    offer->_showAdButton = ad;
+    offer->_freeDoubleButton = free;
+    offer->textButton = caption->gameObject();
+    offer->adsLoadingIndicator = waiting->gameObject();
+    return offer;
 }
 
 // The player's coins: the number with a coin icon before it (hidden with the number).
@@ -191,6 +218,10 @@ void AddVictoryPanel(MenuManager& menu, engine::Transform* safe) {
                                       Place::At({0.5f, 0.5f}, {110, -250}, {240, 90}));
     OnClick(next, [&menu] { menu.LoadNextLevel(); });
     victory->Next = next->gameObject();
+    // Beside the player's coins, shown with the buttons.
+    RewardedButtons<RewardedAdsButton>(buttons->transform(), "DoubleCoins",
+                                       Place::At({0.5f, 0.5f}, {215, -130}, {170, 64}), "x2",
+                                       "x2 FREE");
     panel->SetActive(false);
 }
 
@@ -210,14 +241,17 @@ void AddDefeatPanel(MenuManager& menu, engine::Transform* safe) {
         ResultRow(frame, "Total", "Total", -10, &defeat->Text_VictoryAllRevard);
     defeat->Text_PlayerCoins = CoinsLabel(frame, {0, -80});
     engine::Button* home = IconButton(panel->transform(), "HomeButton", "Sprites/icon_home",
-                                      Place::At({0.5f, 0.5f}, {-130, -170}, {100, 100}));
+                                      Place::At({0.5f, 0.5f}, {-215, -170}, {100, 100}));
     OnClick(home, [&menu] { menu.But_LoadHomeMenuScene(); });
     defeat->but_GoToMainMenu = home->gameObject();
     engine::Button* again = MakeButton(panel->transform(), "AgainButton", "Sprites/button_green",
-                                       "AGAIN", Place::At({0.5f, 0.5f}, {60, -170}, {240, 90}));
+                                       "AGAIN", Place::At({0.5f, 0.5f}, {-55, -170}, {240, 90}));
     OnClick(again, [&menu] { menu.RestarLevel(); });
     defeat->btnAgain = again->gameObject();
     menu.btnAgain = again->gameObject();
+    RewardedButtons<RewardedAdsButton>(panel->transform(), "DoubleCoins",
+                                       Place::At({0.5f, 0.5f}, {180, -170}, {180, 90}), "x2",
+                                       "x2 FREE");
     panel->SetActive(false);
 }
 
@@ -229,16 +263,17 @@ void AddContinueWindow(MenuManager& menu, engine::Transform* safe) {
     Label(frame, "Title", "CONTINUE?", 48, {0, 180}, {500, 70});
     offer->countdownText = Label(frame, "Countdown", "6", 110, {0, 60}, {200, 140},
                                  engine::TextAnchor::MiddleCenter, {0.75f, 0.1f, 0.05f, 1});
-    engine::Button* gems = MakeButton(frame, "ContinueForGems", "Sprites/button_green", "",
-                                      Place::At({0.5f, 0.5f}, {0, -70}, {300, 100}));
+    const Place gemPlace = Place::At({0.5f, 0.5f}, {-140, -70}, {260, 100});
+    engine::Button* gems =
+        MakeButton(frame, "ContinueForGems", "Sprites/button_green", "", gemPlace);
     MakeImage(gems->transform(), "Gem", "Icons/Currency/currency1",
               Place::At({0, 0.5f}, {30, 0}, {64, 64}));
     offer->buyContinueForGemsText =
         MakeText(gems->transform(), "Price", "15", 40, Place::Stretch(100, 0, 20, 0));
     OnClick(gems, [offer] { offer->But_ContinueForGems(); });
     offer->continueForGemsButton = gems->gameObject();
-    engine::Image* locked = MakeImage(frame, "ContinueForGemsDisable", "Sprites/button_grey",
-                                      Place::At({0.5f, 0.5f}, {0, -70}, {300, 100}));
+    engine::Image* locked =
+        MakeImage(frame, "ContinueForGemsDisable", "Sprites/button_grey", gemPlace);
     MakeImage(locked->transform(), "Gem", "Icons/Currency/currency1",
               Place::At({0, 0.5f}, {30, 0}, {64, 64}));
     offer->buyContinueForGemsTextDisable =
@@ -252,6 +287,10 @@ void AddContinueWindow(MenuManager& menu, engine::Transform* safe) {
     OnClick(IconButton(frame, "CloseButton", "Sprites/icon_close",
                        Place::At({1, 1}, {10, 10}, {90, 90})),
             [offer] { offer->But_CloseWindow(); });
+    auto* rewarded = RewardedButtons<RewardedAdsContinueButton>(
+        frame, "ContinueForAds", Place::At({0.5f, 0.5f}, {140, -70}, {260, 100}), "CONTINUE",
+        "FREE");
+    rewarded->_showAdButton->onClick.AddListener([offer] { offer->But_ContinueForAds(); });
 
     engine::GameObject* need = Panel(window->transform(), "NeedGemsWin");
     engine::Transform* box = Frame(need->transform(), {480, 280});

@@ -4,7 +4,6 @@
 #include "battle/enemies/upgrade_wall.h"
 #include "battle/state/game_manager.h"
 #include "battle/waves/game_level_setup.h"
-#include "battle/waves/level_record_loader.h"
 #include "content/scenes/playing_hero.h"
 #include "content/scenes/scene_parts.h"
 #include "content/templates/dialogue_layer.h"
@@ -21,13 +20,9 @@
 
 namespace lastwall::content {
 
-namespace {
-// The sky pictures are 7.2 world units high; the camera shows 10.
-constexpr float kBackdropScale = 10.0f / 7.2f;
-
 engine::SpriteRenderer* MakeSprite(const std::string& name, const std::string& sprite,
                                    engine::Vec3 position, float scale, int order,
-                                   engine::Transform* parent = nullptr) {
+                                   engine::Transform* parent) {
     engine::GameObject* go = engine::CreateObject(name, parent);
     go->transform()->SetPosition(position);
     go->transform()->SetLocalScale({scale, scale, 1});
@@ -35,24 +30,6 @@ engine::SpriteRenderer* MakeSprite(const std::string& name, const std::string& s
     renderer->sprite = engine::Sprites::LoadOrPlaceholder(sprite);
     renderer->sortingOrder = order;
     return renderer;
-}
-
-// The backdrop of every third of the level ranges, by levels passed.
-int BackdropIndex() {
-    const int passed = PlayerProfile::gameData ? PlayerProfile::LevelPass() : 0;
-    return passed < 10 ? 0 : passed < 30 ? 1 : 2;
-}
-}  // namespace
-
-void AddBattleCamera() {
-    MakeMainCamera({0.45f, 0.62f, 0.8f, 1});
-}
-
-void AddBattleBackdrop() {
-    const std::string index = std::to_string(BackdropIndex());
-    MakeSprite("Background", "Sprites/battle_sky" + index, {0, 0, 0}, kBackdropScale, -100);
-    MakeSprite("Ground", "Sprites/battle_ground" + index, {0, -5 + 1.28f * kBackdropScale, 0},
-               kBackdropScale, -90);
 }
 
 void AddFortressWall() {
@@ -81,7 +58,6 @@ void AddLevelData() {
     // Stores of their own: a store whose kind already has a live one destroys its object.
     engine::CreateObject("LevelStore")->AddComponent<SaveLevel2CVS>();
     engine::CreateObject("UnitStore")->AddComponent<IOJsonUnit>();
-    engine::CreateObject("LevelRecord")->AddComponent<LevelRecordLoader>();
 }
 
 void AddBattleManager() {
@@ -89,9 +65,8 @@ void AddBattleManager() {
 }
 
 void BuildPlayingScene(engine::Scene&) {
-    AddBattleCamera();
+    AddBattleView();
     MakeEventSystem();
-    AddBattleBackdrop();
     AddFortressWall();
     AddSpawnPoints();
     AddLevelData();
@@ -99,6 +74,7 @@ void BuildPlayingScene(engine::Scene&) {
     AddBattleMenuCanvas();
     AddDialogueLayer(false);
     AddFloatingTexts();
+    AddLevelEnemies();
     AddHero();
     AddToast(50);
     AddFadeLayer();

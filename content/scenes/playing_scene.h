@@ -2,9 +2,14 @@
 
 #include "engine/core/scene_manager.h"
 
+#include <string>
+
+#include "engine/core/math.h"
+
 namespace engine {
+class SpriteRenderer;
 class Transform;
-}
+}  // namespace engine
 
 namespace lastwall {
 class MenuManager;
@@ -16,14 +21,20 @@ namespace lastwall::content {
 
 void BuildPlayingScene(engine::Scene& scene);
 
-// The world: the camera, the sky and ground for the levels passed, the wall with its damage
-// pictures, and the two points between which enemies appear.
-void AddBattleCamera();
-void AddBattleBackdrop();
+// The world: the camera coming down onto the field, the sky and ground for the levels passed,
+// the wall with its damage pictures, and the two points between which enemies appear.
+void AddBattleView();
 void AddFortressWall();
 void AddSpawnPoints();
-// The level's data: the stores of the data tables and the loading of the level record.
+// The level's data: the stores of the data tables.
 void AddLevelData();
+// A world picture of `sprite` at `position`, scaled evenly, drawn in `order`.
+engine::SpriteRenderer* MakeSprite(const std::string& name, const std::string& sprite,
+                                   engine::Vec3 position, float scale, int order,
+                                   engine::Transform* parent = nullptr);
+// The wave manager between the spawn points, the enemies in the scene's pool, and the ground and
+// wall bodies they walk on and stop at. After the pool (the floating texts).
+void AddLevelEnemies();
 void AddBattleManager();
 
 // The menu canvas "CanvasMenuManager$$" with its safe area and every panel of the battle menu.

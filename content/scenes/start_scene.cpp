@@ -3,6 +3,7 @@
 #include "battle/waves/game_level_setup.h"
 #include "battle/waves/level_wave.h"
 #include "content/templates/core_service_objects.h"
+#include "content/templates/enemies.h"
 #include "content/templates/icons_manager.h"
 #include "content/templates/tutorial_manager.h"
 #include "content/ui/ui_builder.h"
@@ -24,12 +25,14 @@
 namespace lastwall::content {
 
 namespace {
-// The level data of the battles: the level holder and the backdrops by levels passed. The
-// enemy templates join it with the enemies.
+// The level data of the battles: the level holder, the enemy templates by unit id and the
+// backdrops by levels passed.
 void AddGameLevelSetup() {
     engine::GameObject* go = engine::CreateObject("GameLevelSetup");
     auto* setup = go->AddComponent<GameLevelSetup>();
     setup->levelWavesInGame = {go->AddComponent<LevelWave>()};
+    for (const engine::Template* unit : EnemyTemplates())
+        setup->enemyArray.push_back({unit->name, unit});
     const int ranges[][2] = {{0, 9}, {10, 29}, {30, 100000}};
     for (int i = 0; i < 3; ++i) {
         GameLevelSetup::BackgroundInfo entry;

@@ -55,8 +55,7 @@ void IOJsonData::ReportUnparsable(int fileNum, const std::string& secondNum,
                        ": ", error);
 }
 
-void IOJsonData::WriteRecordJson(const std::string& json, int numFile,
-                                 const std::string& secondNum) {
+void IOJsonData::SaveJson2File(const std::string& json, int numFile, const std::string& secondNum) {
     GetPath(numFile, false, secondNum);
     const std::string text =
         table_cipher::CheckWhatFileEncrypt(fileStr) ? table_cipher::EncryptString(json) : json;

@@ -43,8 +43,10 @@ public:
     // throws FileWriteError when the file cannot be written.
     template <class T>
     void SaveData2File(const T& obj, int numFile, const std::string& secondNum) {
-        WriteRecordJson(platform::ToJson(obj), numFile, secondNum);
+        SaveJson2File(platform::ToJson(obj), numFile, secondNum);
     }
+    // The same for a record that writes its own JSON text (the room levels).
+    void SaveJson2File(const std::string& json, int numFile, const std::string& secondNum);
 
     // The resource name of a record: folder, "/", stem, number and second part.
     std::string ResourceName(int fileNum, const std::string& secondNum) const;
@@ -59,7 +61,6 @@ public:
 private:
     std::optional<std::string> LoadRecordJson(int fileNum, const std::string& secondNum);
     void ReportUnparsable(int fileNum, const std::string& secondNum, const std::string& error);
-    void WriteRecordJson(const std::string& json, int numFile, const std::string& secondNum);
 
     std::string path;
     std::string short_path;

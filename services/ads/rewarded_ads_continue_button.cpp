@@ -7,6 +7,7 @@
 #include "core/profile/player_profile.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "services/ads/ads_manager.h"
 #include "services/ads/reward_settings.h"
 
 namespace lastwall {
@@ -53,6 +54,13 @@ void RewardedAdsContinueButton::Awake() {
 void RewardedAdsContinueButton::OnEnable() {
     Set_freeDoubleButton(false);
     RewardedAdsButton::OnEnable();
+    if (!AdsManager::Instance) {
+        engine::Log::Warning(
+            "RewardedAdsContinueButton:: no advertisement module: the window offers gems only");
+        Set_showAdButton(false);
+        Set_freeDoubleButton(false);
+        return;
+    }
     CheckAndShowFreeContinue(*this);
 }
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "battle/enemies/the_fortrest.h"
 #include "battle/state/game_manager.h"
 #include "content/scenes/scene_registry.h"
 #include "content/scenes/start_scene.h"
@@ -14,6 +15,7 @@
 #include "engine/input/input_script.h"
 #include "engine/sdl/headless_front_end.h"
 #include "engine/ui/text.h"
+#include "platform/net/network.h"
 #include "support/game_run.h"
 #include "support/temp_dir.h"
 
@@ -115,4 +117,43 @@ TEST(BattleFlow, TheDebugLoseButtonOpensTheCountdownThenTheDefeatPanel) {
     EXPECT_NE(analytics.find("qn5_EndLevelContinue"), std::string::npos);
     EXPECT_NE(analytics.find("qn5_EndLevelFailure"), std::string::npos);
     EXPECT_EQ(GameManager::Instance->State(), GameState::GoToGameOverWin);
+}
+
+// The continue window's second button after the debug lose button: free on the early levels,
+// an advertisement (the stand-in's, 3 s long) later; either restores its share of the wall. The
+// network is switched online, so the connectivity probes succeed without a request.
+TEST(BattleFlow, TheContinueWindowsFreeAndAdvertisementContinuesRestoreTheWall) {
+    platform::Network::mode = platform::NetworkMode::online;
+    struct Case {
+        int levelPass;
+        const char* button;
+        float health;
+        const char* event;
+        int bought;
+    };
+    for (const Case& c : {Case{0, "FreeButton", 500, "qn11_Free_Continue", 0},
+                          Case{4, "AdButton", 300, "qn7_ShowRewardedAd_Continue", 1}}) {
+        SCOPED_TRACE(c.button);
+        lastwall::testing::TempDir data;
+        Runtime runtime({.dataDir = data.str()});
+        InputTimeline input = Script("battle_lose.txt");
+        const std::string window = "/CanvasMenuManager$$/SafeArea/WindowContinue";
+        input.TapObject(720, window + "/Frame/ContinueForAds/" + c.button, "test");
+        runtime.SetFrontEnd(std::make_unique<HeadlessFrontEnd>(std::move(input)));
+        content::RegisterScenes("Playing");
+        PlayerProfile::levelPlaying = 1;
+        runtime.LoadSceneNow("Start");
+        runtime.RunFrames(500);
+        PlayerProfile::LevelPass(c.levelPass);
+        runtime.RunFrames(1000);
+        ASSERT_NE(GameManager::Instance.get(), nullptr);
+        EXPECT_EQ(GameManager::Instance->State(), GameState::Playing);
+        auto* wall = FindObjectOfType<TheFortrest>();
+        ASSERT_NE(wall, nullptr);
+        EXPECT_FLOAT_EQ(wall->currentHealth, c.health);
+        EXPECT_EQ(GameObject::Find(window), nullptr);  // closed
+        EXPECT_NE(ReadFile(data / "analytics.jsonl").find(c.event), std::string::npos);
+        EXPECT_EQ(PlayerProfile::CountBuyContinue(), c.bought);
+    }
+    platform::Network::mode = platform::NetworkMode::automatic;
 }

@@ -10,6 +10,7 @@
 #include "tools/import/read_cvs_defenders.h"
 #include "tools/import/read_cvs_dialogue.h"
 #include "tools/import/read_cvs_locale.h"
+#include "tools/import/read_cvs_room_levels.h"
 #include "tools/import/read_cvs_units.h"
 #include "tools/import/read_cvs_weapon.h"
 
@@ -23,8 +24,9 @@ void AddImporter(const char* name, const std::filesystem::path& tablesFolder) {
 
 }  // namespace
 
-void RegisterImportScene(const std::filesystem::path& tablesFolder) {
-    engine::SceneManager::Register(kImportSceneName, 0, [tablesFolder](engine::Scene&) {
+void RegisterImportScene(const std::filesystem::path& tablesFolder,
+                         const RoomImportSettings& rooms) {
+    engine::SceneManager::Register(kImportSceneName, 0, [tablesFolder, rooms](engine::Scene&) {
         AddDataTableStores(*engine::CreateObject("DataTableStores"));
         engine::CreateObject("CalcProgressionEditor")->AddComponent<CalcProgressionEditor>();
         AddImporter<ReadCVS>("LevelImport", tablesFolder);
@@ -34,6 +36,11 @@ void RegisterImportScene(const std::filesystem::path& tablesFolder) {
         AddImporter<ReadCVSUnits>("UnitImport", tablesFolder);
         AddImporter<ReadCVSLocale>("LocaleImport", tablesFolder);
         AddImporter<ReadCVSDialogue>("DialogueImport", tablesFolder);
+        auto* roomImport =
+            engine::CreateObject("RoomLevelImport")->AddComponent<ReadCVSRoomLevels>();
+        roomImport->tablesFolder = tablesFolder;
+        roomImport->handMadeFolder = rooms.handMadeFolder;
+        roomImport->roomSeed = rooms.seed;
     });
 }
 
@@ -43,6 +50,11 @@ bool EveryImportSucceeded() {
         succeeded = succeeded && importer->importSucceeded();
     }
     return succeeded;
+}
+
+std::string RoomImportSummary() {
+    ReadCVSRoomLevels* import = engine::FindObjectOfType<ReadCVSRoomLevels>();
+    return import ? import->Summary() : "room levels: no import ran";
 }
 
 }  // namespace lastwall::importer

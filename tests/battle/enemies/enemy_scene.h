@@ -64,12 +64,14 @@ struct EnemyScene {
         return content::MakeSolidBlock(name, layer, at, size);
     }
 
-    // An enemy of that kind standing on the ground at x, reset on its first frame.
+    // An enemy of that kind standing on the ground at x, reset on its first frame; counted in
+    // the level like a wave's enemy.
     SmartEnemyGrounded* Spawn(int unitId = 0, float x = 0, float turnY = 0) {
         engine::GameObject* go = engine::Instantiate(content::EnemyTemplate(unitId), {x, 0.02f, 0},
                                                      engine::Quat::Euler(0, turnY, 0));
         auto* enemy = go->GetComponent<SmartEnemyGrounded>();
         enemy->setNum = "test" + std::to_string(unitId);
+        enemy->countedInLevel = true;
         runtime.RunFrames(4);  // the reset, then the health bar
         return enemy;
     }

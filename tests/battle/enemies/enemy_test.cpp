@@ -154,6 +154,7 @@ TEST(Enemy, AReusedCopyStartsAfreshAndCountsItsNextDeathAgain) {
 
     enemy->gameObject()->SetActive(true);
     enemy->StartReset();
+    enemy->countedInLevel = true;  // as the wave manager marks each spawn
     scene.runtime.Step();
     EXPECT_FALSE(enemy->isDead);
     EXPECT_EQ(enemy->enemyState, ENEMYSTATE::WALK);

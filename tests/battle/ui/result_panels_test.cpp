@@ -6,6 +6,9 @@
 #include "battle/ui/menu_game_over.h"
 #include "battle/ui/menu_victory.h"
 #include "battle/waves/game_level_setup.h"
+#include "core/feedback/counter.h"
+#include "engine/ui/text.h"
+#include "services/ads/rewarded_ads.h"
 #include "support/battle_scene.h"
 
 using namespace lastwall;
@@ -98,5 +101,42 @@ TEST(Menu_GameOver, AgainShowsWhenARestartIsAllowedAndEarlyDefeatsAskForAnInters
         EXPECT_EQ(engine::Prefs::GetInt("EnergyCount"), c.energy);  // nothing charged
         EXPECT_EQ(scene.battle().State(),
                   c.interstitial ? GameState::GoToGameOverWin : GameState::GameOver);
+    }
+}
+
+// A paid double-coins advertisement: the panel's total counts from the reward to twice it and
+// its coins label up to the balance the advertisement already raised.
+TEST(ResultPanels, ThePaidDoubleCountsTheTotalAndTheCoinsUp) {
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won ? "victory" : "defeat");
+        BattleScene scene([] { PlayerProfile::gameData->LevelReached = 6; }, 7);
+        PlayerProfile::levelReward = 40;
+        PlayerProfile::levelPlayingBonus = 0;
+        if (won) {
+            scene.battle().Victory();
+        } else {
+            scene.FallWithGems(0);
+            scene.battle().GameOver();
+        }
+        scene.RunSeconds(9);
+        engine::Text* total = nullptr;
+        engine::Text* coins = nullptr;
+        if (won) {
+            auto* panel = engine::FindObjectOfType<Menu_Victory>();
+            ASSERT_NE(panel, nullptr);
+            total = panel->Text_VictoryAllRevard;
+            coins = panel->Text_PlayerCoins;
+        } else {
+            auto* panel = engine::FindObjectOfType<Menu_GameOver>();
+            ASSERT_NE(panel, nullptr);
+            total = panel->Text_VictoryAllRevard;
+            coins = panel->Text_PlayerCoins;
+        }
+        EXPECT_EQ(total->text(), "40");
+        PlayerProfile::SavedCoins(PlayerProfile::SavedCoins() + 40);
+        RewardedAds::OnRewardClaimed.Raise(40);
+        scene.RunSeconds(2);
+        EXPECT_EQ(total->text(), "80");
+        EXPECT_EQ(coins->text(), Counter::NumFormatStr(PlayerProfile::SavedCoins()));
     }
 }

@@ -1,8 +1,11 @@
 // The continue window: its countdown, the gem continue and the need-gems window.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "battle/enemies/the_fortrest.h"
 #include "battle/ui/window_continue.h"
+#include "engine/core/transform.h"
 #include "engine/ui/text.h"
 #include "support/battle_scene.h"
 
@@ -34,6 +37,13 @@ TEST(WindowContinue, CountsDownFromSixAndLosesTheLevelAtZero) {
     EXPECT_EQ(offer.window->countdownText->text(), "6");
     EXPECT_FALSE(offer.window->continueForGemsButton->activeSelf());  // below the gem level
     EXPECT_TRUE(offer.window->continueForGemsButtonDisable->activeSelf());
+    // No advertisement module in this scene: neither the advertisement nor the free continue.
+    for (const char* button : {"AdButton", "FreeButton"})
+        EXPECT_FALSE(offer.window->transform()
+                         ->Find(std::string("Frame/ContinueForAds/") + button)
+                         ->gameObject()
+                         ->activeSelf())
+            << button;
     offer.scene.RunSeconds(5.5f);
     EXPECT_EQ(offer.window->countdownText->text(), "1");
     EXPECT_EQ(offer.scene.battle().State(), GameState::Pause);

@@ -34,6 +34,7 @@ TEST(ImportScene, TheDesignTablesImportWhole) {
     EXPECT_EQ(FilesIn(scratch.resources() / "Units"), 11u);
     EXPECT_EQ(FilesIn(scratch.resources() / "Levels"), 100u);
     EXPECT_EQ(FilesIn(scratch.resources() / "Locale"), 1u);
+    EXPECT_EQ(FilesIn(scratch.resources() / "RoomLevels"), 164u);
     EXPECT_EQ(FilesIn(scratch.data() / "Resources" / "Levels"), 100u);
 }
 

@@ -1,0 +1,91 @@
+// A shipped level played from the splash: its waves bring every enemy in, each is shot dead as it
+// appears, and the level is won 4 s after the last kill.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+#include "battle/enemies/smart_enemy_grounded.h"
+#include "battle/state/game_manager.h"
+#include "battle/waves/level_enemy_manager.h"
+#include "content/scenes/scene_registry.h"
+#include "core/profile/player_profile.h"
+#include "engine/engine.h"
+#include "engine/sdl/headless_front_end.h"
+#include "support/game_run.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+using namespace lastwall;
+
+namespace {
+// Shoots every enemy the waves have brought in that still stands; true when one fell.
+bool ShootEveryEnemy() {
+    LevelEnemyManager* waves = LevelEnemyManager::Instance.get();
+    if (!waves) return false;
+    bool shot = false;
+    for (const auto& copy : waves->listEnemySpawned) {
+        auto* enemy = copy ? copy->GetComponent<SmartEnemyGrounded>() : nullptr;
+        if (!enemy || !copy->activeSelf() || enemy->enemyState == ENEMYSTATE::DEATH) continue;
+        enemy->TakeDamage(1e6f, {0, 0}, enemy->transform()->position().xy(), nullptr,
+                          BODYPART::BODY, nullptr, WEAPON_EFFECT::NONE);
+        shot = true;
+    }
+    return shot;
+}
+}  // namespace
+
+TEST(LevelWavesRun, EveryEnemyOfALevelKilledWinsItFourSecondsAfterTheLastKill) {
+    lastwall::testing::TempDir data;
+    lastwall::testing::LogCapture log;
+    float victoryAt = -1;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel, const std::string& line) {
+        if (victoryAt < 0 && line.find("GameManager Victory") != std::string::npos)
+            victoryAt = engine::Time::time();
+    });
+    float lastKill = -1;
+    {
+        engine::Runtime runtime({.dataDir = data.str()});
+        runtime.SetFrontEnd(std::make_unique<engine::HeadlessFrontEnd>(engine::InputTimeline{}));
+        content::RegisterScenes("Playing");
+        PlayerProfile::levelPlaying = 2;
+        runtime.LoadSceneNow("Start");
+        ASSERT_TRUE(runtime.RunUntil(
+            [&] {
+                if (ShootEveryEnemy()) lastKill = engine::Time::time();
+                return victoryAt >= 0;
+            },
+            600));
+        const LevelEnemyManager& waves = *LevelEnemyManager::Instance;
+        EXPECT_GT(waves._totalEnemy(), 0);
+        EXPECT_EQ(waves.currentSpawn, waves._totalEnemy());
+        EXPECT_EQ(waves.waitKillThisCountZombieToStartNextWawe, waves._totalEnemy());
+        EXPECT_EQ(PlayerProfile::levelKilledZombie, waves._totalEnemy());
+        EXPECT_EQ(log.Count("Set _totalEnemy:: " + std::to_string(waves._totalEnemy())), 1);
+        EXPECT_EQ(log.Count("LevelEnemyManager::SpawnWaveEnemy:: _id("), waves._totalEnemy());
+        runtime.RunFrames(30);
+    }
+    engine::Log::RemoveSink(sink);
+    ASSERT_GT(lastKill, 0);
+    EXPECT_NEAR(victoryAt - lastKill, 4.05f, 0.1f);
+    std::ifstream in(data / "analytics.jsonl");
+    const std::string analytics((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(analytics.find("qn3_KillFirstZombies"), std::string::npos);
+}
+
+TEST(LevelWavesRun, TheProgramLogsTheLevelsTotalAndEachEnemyItBringsIn) {
+    lastwall::testing::GameRun run;
+    ASSERT_EQ(run.Start("env -u DISPLAY", "--headless --level 4", 2400), 0) << run.Output();
+    const std::string out = run.Output();
+    std::smatch total;
+    ASSERT_TRUE(std::regex_search(out, total, std::regex("Set _totalEnemy:: (\\d+)"))) << out;
+    EXPECT_GT(std::stoi(total[1]), 0);
+    const std::regex spawned("SpawnWaveEnemy:: _id\\(\\d+-\\d+-\\d+\\):: unit \\d");
+    const auto lines = std::distance(std::sregex_iterator(out.begin(), out.end(), spawned), {});
+    EXPECT_GT(lines, 0);
+    EXPECT_LE(lines, std::stoi(total[1]));
+    // The battlefield is drawn.
+    EXPECT_GE(lastwall::testing::DistinctColours(run.shot()), 32);
+}
