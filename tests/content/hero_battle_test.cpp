@@ -44,9 +44,12 @@ TEST(HeroBattle, AFingerHeldOnTheLaneShootsTheEnemiesWalkingIn) {
     auto* setup = engine::CreateObject("GameLevelSetup")->AddComponent<GameLevelSetup>();
     setup->unitsInfoList = {lastwall::testing::WalkerRow(0)};
     const int killedBefore = PlayerProfile::levelKilledZombie;
-    for (float x : {3.0f, 6.0f})
-        engine::Instantiate(content::EnemyTemplate(0), {x, -4.2f, 0},
-                            engine::Quat::Euler(0, 180, 0));
+    for (float x : {3.0f, 6.0f}) {
+        engine::GameObject* enemy = engine::Instantiate(content::EnemyTemplate(0), {x, -4.2f, 0},
+                                                        engine::Quat::Euler(0, 180, 0));
+        // Counted like a wave's enemy, so its death counts as a kill of the level.
+        enemy->GetComponent<SmartEnemyGrounded>()->countedInLevel = true;
+    }
     scene.RunSeconds(15);
     EXPECT_EQ(PlayerProfile::levelKilledZombie - killedBefore, 2);
     EXPECT_LT(hero->transform()->position().y, 0) << "the hero glided down towards the finger";
