@@ -77,6 +77,8 @@ void UI_UI::Start() {
     Show(ButtonsFinishLevel, profile && PlayerProfile::debugButtonsFinishLevel());
     InitialazeClipBulletsIndicator();
     UpdateClipIndicator();
+    // The hero model the level starts with takes up its weapon after this first frame's start.
+    StartCoroutine(WaitUpdateClipIndicator());
 }
 
 void UI_UI::Update() {
