@@ -46,13 +46,7 @@ void SlotBattleGeneric::Awake() {
 void SlotBattleGeneric::OnEnable() {
     engine::Log::Debug("SlotBattleGeneric::OnEnable itemIdSlot=", currentSlotInfo.itemIdSlot,
                        " typeItem=", platform::EnumName(typeItem));
-    PlayerController::OnSpendAmmo.Add([this](int id, TYPE_ITEM type) { OnSpendAmmo(id, type); },
-                                      this);
-    PlayerController::OnEmptyAmmo.Add([this](int id) { OnEmptyAmmo(id); }, this);
-    PlayerController::OnGetAmmo.Add([this](int id) { OnGetAmmo(id); }, this);
-    PlayerController::OnReloadStart.Add([this](int id) { OnReloadStart(id); }, this);
-    CharacterManagerBySlot::OnSelectSlotDisable.Add(
-        [this](int slot, TYPE_ITEM type) { OnSelectSlotDisable(slot, type); }, this);
+    ListenAsSlot(this);
     CoinItem::OnGetBonusItem.Add([this](int id, TYPE_ITEM type) { OnGetBonusItem(id, type); },
                                  this);
 }
@@ -60,11 +54,7 @@ void SlotBattleGeneric::OnEnable() {
 void SlotBattleGeneric::OnDisable() {
     engine::Log::Debug("SlotBattleGeneric::OnDisable itemIdSlot=", currentSlotInfo.itemIdSlot,
                        " typeItem=", platform::EnumName(typeItem));
-    PlayerController::OnSpendAmmo.RemoveOwner(this);
-    PlayerController::OnEmptyAmmo.RemoveOwner(this);
-    PlayerController::OnGetAmmo.RemoveOwner(this);
-    PlayerController::OnReloadStart.RemoveOwner(this);
-    CharacterManagerBySlot::OnSelectSlotDisable.RemoveOwner(this);
+    StopListeningAsSlot(this);
     CoinItem::OnGetBonusItem.RemoveOwner(this);
 }
 
@@ -158,20 +148,15 @@ void SlotBattleGeneric::SetSlotDisable() {
 }
 
 void SlotBattleGeneric::SetItemGrayColor(engine::Image* iconItm) {
-    if (iconItm) iconItm->material = grayscaleMaterial;
-    if (bgSlot) bgSlot->material = grayscaleMaterial;
+    PaintSlot(iconItm, bgSlot, grayscaleMaterial);
 }
 
 void SlotBattleGeneric::SetItemNormalColor(engine::Image* iconItm) {
-    if (iconItm) iconItm->material = nullptr;
-    if (bgSlot) bgSlot->material = nullptr;
+    PaintSlot(iconItm, bgSlot, nullptr);
 }
 
 void SlotBattleGeneric::SetActiveMy(engine::GameObject* _go, bool _set) {
-    if (_go)
-        _go->SetActive(_set);
-    else
-        engine::Log::Debug("SetActiveMy::ObjectNotFound");
+    ShowSlotPart(_go, _set);
 }
 
 void SlotBattleGeneric::OnSelectSlotEvent() {
@@ -209,13 +194,11 @@ void SlotBattleGeneric::OnGetAmmo(int itemId) {
 void SlotBattleGeneric::OnSelectSlotDisable(int selectedSlot, TYPE_ITEM type) {
     engine::Log::Debug("OnSelectSlotDisable:: TYPE_ITEM = ", platform::EnumName(type));
     if (type != typeItem) return;
-    if (selectedSlot == slotId) {
-        StateSlot(STATE_SLOT_BW::SELECTED);
-        if (bgSlot) bgSlot->sprite = bgSlot_Selected;
-    } else if (stateSlot == STATE_SLOT_BW::SELECTED) {
-        StateSlot(STATE_SLOT_BW::AVALABLE_WEAPON);
-        if (bgSlot) bgSlot->sprite = bgSlot_NotSelected;
-    }
+    const std::optional<bool> chosen =
+        SelectionMark(selectedSlot, slotId, stateSlot == STATE_SLOT_BW::SELECTED);
+    if (!chosen) return;
+    StateSlot(*chosen ? STATE_SLOT_BW::SELECTED : STATE_SLOT_BW::AVALABLE_WEAPON);
+    if (bgSlot) bgSlot->sprite = *chosen ? bgSlot_Selected : bgSlot_NotSelected;
 }
 
 void SlotBattleGeneric::OnGetBonusItem(int itemId, TYPE_ITEM type) {

@@ -2,7 +2,9 @@
 
 #include "battle/hero/weapon_step.h"
 #include "core/profile/player_profile.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace lastwall {
@@ -47,6 +49,33 @@ bool LowOnClips(int clips, int bullets, int clipSize) {
 void WriteSlotCount(engine::Text& text, int count, bool warn) {
     text.SetText(warn ? "<" + std::to_string(count) : std::to_string(count));
     text.color = warn ? engine::Color{1, 0, 0, 1} : engine::Color::White();
+}
+
+void PaintSlot(engine::Image* icon, engine::Image* background,
+               const std::shared_ptr<engine::Material>& material) {
+    if (icon) icon->material = material;
+    if (background) background->material = material;
+}
+
+void ShowSlotPart(engine::GameObject* part, bool show) {
+    if (part)
+        part->SetActive(show);
+    else
+        engine::Log::Debug("SetActiveMy::ObjectNotFound");
+}
+
+void StopListeningAsSlot(const void* slot) {
+    PlayerController::OnSpendAmmo.RemoveOwner(slot);
+    PlayerController::OnEmptyAmmo.RemoveOwner(slot);
+    PlayerController::OnGetAmmo.RemoveOwner(slot);
+    PlayerController::OnReloadStart.RemoveOwner(slot);
+    CharacterManagerBySlot::OnSelectSlotDisable.RemoveOwner(slot);
+}
+
+std::optional<bool> SelectionMark(int selectedSlot, int slotId, bool wasSelected) {
+    if (selectedSlot == slotId) return true;
+    if (wasSelected) return false;
+    return std::nullopt;
 }
 
 }  // namespace lastwall
