@@ -55,7 +55,7 @@ engine::Text* Label(engine::Transform* parent, const std::string& name, const st
 const engine::Template& BulletIconTemplate() {
     static const engine::Template icon{"BulletIndicator", [](engine::GameObject& go) {
                                            auto* rect = go.AddComponent<engine::RectTransform>();
-                                           rect->SetSizeDelta({5, 26});
+                                           rect->SetSizeDelta({7, 26});
                                            Passive(go.AddComponent<engine::Image>());
                                        }};
     return icon;
@@ -103,7 +103,7 @@ void AddEnemyBar(UI_UI& hud, engine::Transform* ui) {
 
 void AddAmmunition(UI_UI& hud, engine::Transform* ui) {
     engine::RectTransform* clip =
-        MakeRect(ui, "ClipIndicator", Place::At({1, 0}, {-24, 160}, {600, 26}));
+        MakeRect(ui, "ClipIndicator", Place::At({1, 0}, {-24, 160}, {800, 26}));
     auto* row = clip->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 1;
     row->childAlignment = engine::TextAnchor::MiddleRight;
