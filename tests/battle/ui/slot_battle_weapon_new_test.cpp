@@ -164,10 +164,30 @@ TEST(WeaponSlot, ASlotEnabledAfterTheLevelStartChoiceMarksIt) {
     });
     engine::GameObject* ui = scene.scene.menu().UI;
     ui->SetActive(false);
-    // The choice made while the slots were not listening.
+    // The choice made while the slots were not listening: the second weapon in hand.
+    CharacterManagerBySlot::Instance->PickPlayer(2, false);
     CharacterManagerBySlot::OnSelectSlotDisable_firstSlotWithWeapon = 1;
     CharacterManagerBySlot::OnSelectSlotDisable_TYPE_ITEM = TYPE_ITEM::WEAPON;
     ui->SetActive(true);
     EXPECT_EQ(HudScene::Slot(1)->StateSlot(), STATE_SLOT_BW::SELECTED);
     EXPECT_EQ(HudScene::Slot(0)->StateSlot(), STATE_SLOT_BW::AVALABLE_WEAPON);
+}
+
+TEST(WeaponSlot, APauseKeepsThePlayersOwnChoiceMarked) {
+    engine::InputTimeline taps;
+    taps.TapObject(20, HudScene::SlotPath(1), "test");
+    HudScene scene(
+        [] {
+            HudScene::Equip(0, 0);
+            HudScene::Equip(1, 2);
+        },
+        std::move(taps));
+    scene.scene.runtime().RunFrames(25 - 3);
+    ASSERT_EQ(HudScene::Slot(1)->StateSlot(), STATE_SLOT_BW::SELECTED);
+    MenuManager& menu = scene.scene.menu();
+    menu.Pause();  // hides the play interface with its slots
+    menu.Pause();  // and shows them again
+    EXPECT_EQ(HudScene::Slot(1)->StateSlot(), STATE_SLOT_BW::SELECTED);
+    EXPECT_EQ(HudScene::Slot(0)->StateSlot(), STATE_SLOT_BW::AVALABLE_WEAPON);
+    EXPECT_EQ(scene.scene.battle().Player->currentGunType, static_cast<GunType>(2));
 }
