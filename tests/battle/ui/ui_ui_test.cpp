@@ -86,6 +86,19 @@ TEST(BattleHud, TheEnemyBarShowsTheLargerOfKillsAndTheTimeEstimate) {
     EXPECT_NEAR(overlap.hud().enemySlider_timeKilledProgress, 4, 1e-4f);
 }
 
+TEST(BattleHud, TheBattlesPauseHoldsTheEstimate) {
+    HudScene scene;
+    MenuManager& menu = scene.scene.menu();
+    menu.EnemySlider_StartNewWave(10, 10, 20, true);
+    scene.scene.RunSeconds(0.5f);
+    menu.IPause();
+    scene.scene.RunSeconds(3);
+    EXPECT_NEAR(scene.hud().enemySlider_timeKilledProgress, 1, 1e-4f) << "the first step only";
+    menu.IUnPause(3);
+    scene.scene.RunSeconds(0.5f);  // a step at once, the next one a second later
+    EXPECT_NEAR(scene.hud().enemySlider_timeKilledProgress, 2, 1e-4f);
+}
+
 TEST(BattleHud, AWaveWithoutLengthOrALevelWithoutEnemiesLeavesTheEstimate) {
     for (auto [duration, total] :
          {std::pair{0.0f, 20}, std::pair{-3.0f, 20}, std::pair{10.0f, 0}}) {
@@ -114,6 +127,32 @@ TEST(BattleHud, TheWallBarShowsItsNumbersAndHoldsItsFill) {
         scene.scene.RunSeconds(8);
         EXPECT_NEAR(scene.hud().healthSlider->value(), c.fill, 0.01f) << "eased to it";
     }
+}
+
+TEST(BattleHud, TheDebugPanelsAndTheJoystickFollowTheirSettings) {
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        HudScene scene([&] {
+            PlayerProfile::debugManualSpawn(on);
+            PlayerProfile::debugButtonsFinishLevel(on);
+            PlayerProfile::IsControlByJoystick(on);
+        });
+        EXPECT_EQ(Shown(scene.hud().buttonsSpawnUnits), on);
+        EXPECT_EQ(Shown(scene.hud().ButtonsFinishLevel), on);
+        EXPECT_EQ(Shown(scene.hud().joystickObj), on);
+    }
+}
+
+TEST(BattleHud, WithoutAHeroTheAmmunitionTextKeepsItsLastValueQuietly) {
+    HudScene scene;
+    scene.scene.runtime().Step();
+    const std::string shown = scene.hud().bulletTxt->text();
+    ASSERT_FALSE(shown.empty());
+    engine::LogCapture log;
+    scene.scene.battle().Player->gameObject()->SetActive(false);
+    scene.scene.RunSeconds(1);
+    EXPECT_EQ(scene.hud().bulletTxt->text(), shown);
+    EXPECT_FALSE(log.Contains("UI_UI"));
 }
 
 TEST(BattleHud, TheHintsBelongToTheFirstTwoLevels) {
