@@ -6,6 +6,7 @@
 #include "battle/state/battle_services.h"
 #include "battle/state/battle_settings.h"
 #include "battle/state/game_manager.h"
+#include "battle/ui/ui_ui.h"
 #include "battle/ui/window_continue.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/analytics/gameplay_values.h"
@@ -248,14 +249,29 @@ void MenuManager::LoadNextRoomLevelProceed() {
     StartCoroutine(LoadAsynchronously(PlayerProfile::NameSceneRoomGame));
 }
 
-void MenuManager::SpawnObjectsOnProgressBar(const std::vector<int>& enemiesPerWave,
-                                            int totalEnemies) {
-    uiControl.enemySlider_waveMarkers = enemiesPerWave;
-    uiControl.enemySlider_totalLevelEnemyCount = totalEnemies;
+UI_UI* MenuManager::Hud() const {
+    UI_UI* hud = uiControl.get();
+    if (!hud) engine::Log::Warning("MenuManager:: no HUD in the scene");
+    return hud;
 }
 
-void MenuManager::EnemySlider_StartNewWave(float, int, int totalLevelEnemy, bool) {
-    uiControl.enemySlider_totalLevelEnemyCount = totalLevelEnemy;
+void MenuManager::IPause() {
+    if (UI_UI* hud = Hud()) hud->isPaused = true;
+}
+
+void MenuManager::IUnPause(float) {
+    if (UI_UI* hud = Hud()) hud->isPaused = false;
+}
+
+void MenuManager::SpawnObjectsOnProgressBar(const std::vector<int>& enemiesPerWave,
+                                            int totalEnemies) {
+    if (UI_UI* hud = Hud()) hud->SpawnObjectsOnProgressBar(enemiesPerWave, totalEnemies);
+}
+
+void MenuManager::EnemySlider_StartNewWave(float duration, int currentWaveEnemyCount,
+                                           int totalLevelEnemy, bool startTimer) {
+    if (UI_UI* hud = Hud())
+        hud->EnemySlider_StartNewWave(duration, currentWaveEnemyCount, totalLevelEnemy, startTimer);
 }
 
 float MenuManager::KillProgress(int currentKill, int totalLevelEnemy) {
@@ -265,13 +281,13 @@ float MenuManager::KillProgress(int currentKill, int totalLevelEnemy) {
 }
 
 void MenuManager::EnemySlider_UpdateKillBasedProgress(int currentKill) {
-    uiControl.enemySlider_killBasedProgress =
-        KillProgress(currentKill, uiControl.enemySlider_totalLevelEnemyCount);
+    if (UI_UI* hud = Hud())
+        hud->enemySlider_killBasedProgress =
+            KillProgress(currentKill, hud->enemySlider_totalLevelEnemyCount);
 }
 
 void MenuManager::UpdateHealthbar(float currentHealth, float maxHealth) {
-    uiControl.wallHealth = currentHealth;
-    uiControl.wallMaxHealth = maxHealth;
+    if (UI_UI* hud = Hud()) hud->UpdateHealthbar(currentHealth, maxHealth);
 }
 
 void MenuManager::ButtonPauseTtlOnclick() {

@@ -8,18 +8,8 @@
 
 namespace lastwall {
 
+class UI_UI;
 class WindowContinue;
-
-// What the battle menu hands on to the HUD: the wall's health and the kill progress.
-struct BattleHudValues {
-    float wallHealth = 0;
-    float wallMaxHealth = 0;
-    int enemySlider_totalLevelEnemyCount = 0;
-    float enemySlider_killBasedProgress = 0;
-    // The enemy count of each wave, for the progress bar's wave markers.
-    std::vector<int> enemySlider_waveMarkers;
-    bool isPaused = false;
-};
 
 // The battle scene's in-level menu: it starts the level, opens the continue window, shows the
 // result panels, refunds or charges the stored energy, carries out restart, next level (with the
@@ -39,7 +29,8 @@ public:
     engine::GameObject* UI_ConfirmGiveUpWindow = nullptr;
     engine::GameObject* TestOption = nullptr;
     engine::GameObject* MovingPlayerBtnUI = nullptr;
-    BattleHudValues uiControl;
+    // The HUD: the scene sets it; the menu hands it the waves' and the wall's progress.
+    engine::Handle<UI_UI> uiControl;
 
     void Awake() override;
     engine::Routine FirstFrameRoutine() override;
@@ -57,8 +48,8 @@ public:
 
     void IPlay() override {}
     void ISuccess() override;
-    void IPause() override { uiControl.isPaused = true; }
-    void IUnPause(float) override { uiControl.isPaused = false; }
+    void IPause() override;
+    void IUnPause(float) override;
     void IGameOver() override { SetGameOver(); }
 
     engine::Routine PreGameOverCo();
@@ -90,6 +81,8 @@ public:
 private:
     // A scene change is already on its way: further scene-change presses are ignored.
     bool TransitionPending() const;
+    // The HUD, or none with a warning.
+    UI_UI* Hud() const;
 };
 
 }  // namespace lastwall

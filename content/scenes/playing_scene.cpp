@@ -5,6 +5,7 @@
 #include "battle/state/game_manager.h"
 #include "battle/waves/game_level_setup.h"
 #include "content/scenes/playing_hero.h"
+#include "content/scenes/playing_hud.h"
 #include "content/scenes/scene_parts.h"
 #include "content/templates/dialogue_layer.h"
 #include "content/templates/toast.h"
@@ -77,6 +78,7 @@ void BuildPlayingScene(engine::Scene&) {
     AddFloatingTexts();
     AddLevelEnemies();
     AddHero();
+    AddBattleHud();
     AddToast(50);
     AddFadeLayer();
 }

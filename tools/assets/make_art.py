@@ -37,6 +37,7 @@ def catalogue():
     sprites = {name: ((320, 112), draw) for name, draw in ui.BUTTONS.items()}
     sprites.update({name: ((128, 128), draw) for name, draw in ui.SYMBOLS.items()})
     sprites.update({name: ((496, 40), draw) for name, draw in ui.BARS.items()})
+    sprites.update({name: ((32, 96), draw) for name, draw in ui.BULLETS.items()})
     sprites.update({
         "button_round": ((128, 128), ui.round_button),
         "star_full": ((128, 128), ui.star_full),
@@ -44,6 +45,8 @@ def catalogue():
         "progress_frame": ((512, 56), ui.progress_frame),
         "panel_frame": ((512, 512), ui.panel_frame),
         "slot_frame": ((192, 192), ui.slot_frame),
+        "slot_frame_selected": ((192, 192), ui.slot_frame_selected),
+        "wave_marker": ((64, 64), ui.wave_marker),
         "room_border": ((256, 160), ui.room_border),
         "label_plate": ((128, 56), ui.label_plate),
         "room_shade": ((256, 160), ui.room_shade),

@@ -4,7 +4,9 @@
 
 #include "battle/enemies/the_fortrest.h"
 #include "battle/enemies/upgrade_wall.h"
+#include "battle/ui/ui_ui.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
 #include "support/battle_scene.h"
 
 using namespace lastwall;
@@ -54,7 +56,8 @@ TEST(TheFortrest, ItsHealthComesFromTheUpgradeKeys) {
         EXPECT_EQ(wall->upgradeWallParameter->CurrentUpgrade(), c.wantUpgrade);
         EXPECT_EQ(log.Contains(engine::LogLevel::Error, "is not a health"),
                   c.health != -1 && c.health <= 0);
-        EXPECT_FLOAT_EQ(scene.menu().uiControl.wallMaxHealth, c.wantHealth);
+        const std::string full = std::to_string(static_cast<int>(c.wantHealth));
+        EXPECT_EQ(scene.menu().uiControl->health->text(), full + "/" + full);
     }
 }
 
@@ -64,8 +67,8 @@ TEST(TheFortrest, AHitSubtractsTheExactDamageAndALethalOneFallsOnce) {
     Hit(*wall, 10.5f);
     EXPECT_FLOAT_EQ(wall->currentHealth, 289.5f);
     EXPECT_EQ(PlayerProfile::healthFortrest, 289);
-    EXPECT_FLOAT_EQ(scene.menu().uiControl.wallHealth, 289.5f);
-    EXPECT_FLOAT_EQ(scene.menu().uiControl.wallMaxHealth, 300);
+    EXPECT_EQ(scene.menu().uiControl->health->text(), "289/300");
+    EXPECT_FLOAT_EQ(scene.menu().uiControl->healthValue, 289.5f / 300);
 
     Hit(*wall, 500);
     Hit(*wall, 500);  // fallen: ignored

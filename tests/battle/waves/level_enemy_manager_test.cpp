@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/enemies/smart_enemy_grounded.h"
+#include "battle/ui/ui_ui.h"
 #include "battle/waves/game_level_setup.h"
 #include "battle/waves/level_enemy_manager.h"
 #include "content/templates/enemies.h"
@@ -139,7 +140,7 @@ TEST(LevelEnemyManager, ScalesEveryGroupByTheDivisorAndWinsOnceAllAreKilled) {
         EXPECT_EQ(log.Count("LevelEnemyManager::SpawnWaveEnemy:: _id(0-"), c.total)
             << "a line per enemy";
         EXPECT_EQ(PlayerProfile::levelKilledZombie, c.total);
-        EXPECT_FLOAT_EQ(scene.battle.menu().uiControl.enemySlider_killBasedProgress, 1);
+        EXPECT_FLOAT_EQ(scene.battle.menu().uiControl->enemySlider_killBasedProgress, 1);
         EXPECT_EQ(scene.battle.battle().State(), GameState::Success);
     }
 }
@@ -161,9 +162,10 @@ TEST(LevelEnemyManager, TheWaveMarkersShowFromLevelTwo) {
         SCOPED_TRACE(level);
         WaveScene scene({Wave({Group(0, 2), Group(1, 1)}), Wave({Group(2, 4)})}, level);
         scene.RunSeconds(8);  // the first wave has begun
-        const auto& markers = scene.battle.menu().uiControl.enemySlider_waveMarkers;
-        EXPECT_EQ(markers, level == 1 ? std::vector<int>{} : std::vector<int>({3, 4}));
-        EXPECT_EQ(scene.battle.menu().uiControl.enemySlider_totalLevelEnemyCount, 7);
+        const UI_UI& hud = *scene.battle.menu().uiControl;
+        // Two waves: one marker, after the first wave's 3 enemies.
+        EXPECT_EQ(hud.attentionPanel->childCount(), level == 1 ? 0 : 1);
+        EXPECT_EQ(hud.enemySlider_totalLevelEnemyCount, 7);
     }
 }
 

@@ -143,6 +143,35 @@ def slot_frame(c):
     c.fill([rrect(22, 20, 148, 26, 12)], (255, 255, 255, 40))
 
 
+def slot_frame_selected(c):
+    c.fill([rrect(0, 0, 192, 192, 28)], OUTLINE)
+    c.fill([rrect(4, 4, 184, 184, 26)], GOLD)
+    c.fill([rrect(14, 14, 164, 164, 18)], Vertical(14, (92, 110, 150), 178, (50, 62, 96)))
+    c.fill([rrect(22, 20, 148, 26, 12)], (255, 255, 255, 60))
+
+
+def _bullet(case, tip):
+    """A standing cartridge on a 32 x 96 sprite: the tip on top, the case below."""
+    def draw(c):
+        shape = [[(6, 40), (10, 22), (16, 6), (22, 22), (26, 40)], rrect(6, 38, 20, 52, 3)]
+        outline(c, shape, width=4)
+        c.fill([[(8, 40), (11, 23), (16, 9), (21, 23), (24, 40)]], tip)
+        c.fill([rrect(8, 40, 16, 48, 2)], Vertical(40, lighter(case, 0.3), 88, darker(case, 0.2)))
+        c.fill([rrect(6, 84, 20, 6, 2)], darker(case, 0.3))
+    return draw
+
+
+def wave_marker(c):
+    """A red warning badge with a white exclamation mark, 64 x 64."""
+    c.fill([circle(32, 32, 30)], OUTLINE)
+    c.fill([circle(32, 32, 26)], Vertical(6, lighter(RED, 0.25), 58, darker(RED, 0.2)))
+    c.fill([rrect(28, 12, 8, 26, 4), circle(32, 47, 5)], WHITE)
+
+
+def _unlimited():
+    return stroke(arc_points(42, 64, 20, 0, 360), 12) + stroke(arc_points(86, 64, 20, 0, 360), 12)
+
+
 BUTTONS = {
     "button_green": _button(GREEN),
     "button_blue": _button(BLUE),
@@ -162,7 +191,10 @@ SYMBOLS = {
     "icon_restart": _symbol(_restart),
     "icon_settings": _symbol(_settings, holes=[circle(64, 64, 16)]),
     "icon_lock": _symbol(_lock, holes=_keyhole()),
+    "icon_unlimited": _symbol(_unlimited),
 }
+BULLETS = {"bullet_on": _bullet((226, 172, 60), (200, 110, 60)),
+           "bullet_off": _bullet((70, 70, 80), (56, 56, 64))}
 BARS = {"progress_fill": _bar(GREEN), "health_fill": _bar(RED), "energy_fill": _bar(YELLOW)}
 
 
