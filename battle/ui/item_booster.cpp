@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/profile/player_profile.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "platform/text/number_text.h"
 
@@ -16,6 +18,21 @@ int PriceUpgradeAt(const BoosterData& info, int level) {
     return SaturatingToInt(100.0 * platform::RoundHalfEven(hundredths));
 }
 }  // namespace
+
+void ItemBooster::Start() {
+    engine::Log::Debug("ItemBooster:: ", gameObject()->name(), " idItem=", idItem);
+    if (idItem >= 0 && idItem < static_cast<int>(PlayerProfile::boostersList.size()))
+        itemInfo = PlayerProfile::boostersList[static_cast<size_t>(idItem)];
+    else
+        engine::Log::Warning("ItemBooster:: ", gameObject()->name(), " booster ", idItem,
+                             " is not in the catalogue; it keeps empty values");
+    if (const PlayerBooster* record =
+            PlayerProfile::gameData
+                ? PlayerProfile::InfoItem<PlayerBooster>(idItem, TYPE_ITEM::BOOSTER)
+                : nullptr)
+        playerItemInfo = *record;
+    CurrParamItem = UpdateCurrParam(itemInfo, playerItemInfo);
+}
 
 int ItemBooster::GetIntPowParam(int param, float pow) {
     if (pow == 0) return 0;

@@ -1,7 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "core/profile/player_items.h"
 #include "core/tables/booster_data.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class AudioClip;
+}  // namespace engine
 
 namespace lastwall {
 
@@ -24,10 +32,26 @@ struct CurrParamItemBooster {
     int defaultAmmo = 0;
 };
 
-// The booster parameter rules. Powers are taken in single precision and converted with the
+// A booster on the battlefield (the base of the thrown bombs): on its first frame it reads its
+// catalogue record and the player's record by `idItem` and works out its parameters.
+// The parameter rules are static. Powers are taken in single precision and converted with the
 // saturating conversion, so a curve that runs to infinity (0 to a negative power) stays an int.
-class ItemBooster {
+class ItemBooster : public engine::Component {
 public:
+    // A sound clip at its own volume.
+    struct SfxSoundClass {
+        std::shared_ptr<engine::AudioClip> clip;
+        float volume = 1;
+    };
+
+    BoosterData itemInfo;
+    PlayerBooster playerItemInfo;
+    CurrParamItemBooster CurrParamItem;
+    SfxSoundClass sfxSoundObj;
+    int idItem = 0;
+
+    void Start() override;
+
     static CurrParamItemBooster UpdateCurrParam(const BoosterData& itemInfo,
                                                 const PlayerBooster& playerItemInfo);
     // 0 when pow is 0, else param to the power pow, truncated toward zero.

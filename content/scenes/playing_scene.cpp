@@ -77,6 +77,7 @@ void BuildPlayingScene(engine::Scene&) {
     AddFloatingTexts();
     AddLevelEnemies();
     AddHero();
+    AddBoosters();
     AddToast(50);
     AddFadeLayer();
 }

@@ -1,0 +1,80 @@
+#include "battle/hero/character_manager_by_slot.h"
+#include "battle/ui/slot_battle_generic.h"
+#include "battle/ui/slot_counts.h"
+#include "core/profile/player_profile.h"
+#include "core/tables/weapon_data.h"
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "platform/json/enum_names.h"
+
+namespace lastwall {
+
+namespace {
+constexpr int kEmpty = -100;
+}  // namespace
+
+void SlotBattleWeaponNew::Awake() {
+    delayOnStart = 0;
+    SlotBattleGeneric::Awake();
+    if (currentSlotInfo.itemIdSlot != kEmpty) coolDown = GetUpgradeInfoWeaponRechargeTime();
+}
+
+void SlotBattleWeaponNew::OnEnable() {
+    SlotBattleGeneric::OnEnable();
+    // A selection made while the slot was not listening.
+    if (CharacterManagerBySlot::OnSelectSlotDisable_firstSlotWithWeapon != kEmpty)
+        OnSelectSlotDisable(CharacterManagerBySlot::OnSelectSlotDisable_firstSlotWithWeapon,
+                            CharacterManagerBySlot::OnSelectSlotDisable_TYPE_ITEM);
+}
+
+void SlotBattleWeaponNew::Update() {
+    if (allowCounting) CheckCoolDownCounter();
+}
+
+void SlotBattleWeaponNew::ShowAmmoCount() {
+    SlotBattleGeneric::ShowAmmoCount();
+    if (ammoCountItem != 1 && ammoCountItem != 2) return;
+    const int id = currentSlotInfo.itemIdSlot;
+    const UpgradeStep* step = SlotWeaponStep(id, "SlotBattleWeaponNew::ShowAmmoCount");
+    if (!step) return;
+    const int bullets = PlayerProfile::GetAmmoOrBulletsCountWeapon(id, typeItem);
+    engine::Log::Debug("ShowAmmoCount::itemInfo.clipsCount = ", ammoCountItem,
+                       " bulletsCount=", bullets, " clipSize=", step->clipSize);
+    if (countAmmoTXT && LowOnClips(ammoCountItem, bullets, step->clipSize))
+        WriteSlotCount(*countAmmoTXT, ammoCountItem, true);
+}
+
+void SlotBattleWeaponNew::OnReloadStart(int itemId) {
+    engine::Log::Debug("OnReloadStart: itemId=", itemId);
+    ShowReloadProgress(itemId);
+}
+
+void SlotBattleWeaponNew::ButSelectSlot() {
+    engine::Log::Debug("ButSelectSlot: stateSlot=", platform::EnumName(StateSlot()));
+    if (StateSlot() == STATE_SLOT_BW::SELECTED) {
+        engine::Log::Debug("ButSelectSlot3: stateSlot=", platform::EnumName(StateSlot()));
+        OnReloWeap.Raise(currentSlotInfo.itemIdSlot);
+        ShowReloadProgress(currentSlotInfo.itemIdSlot);
+    } else if (StateSlot() == STATE_SLOT_BW::AVALABLE_WEAPON) {
+        engine::Log::Debug("ButSelectSlot2: stateSlot=", platform::EnumName(StateSlot()));
+        StateSlot(STATE_SLOT_BW::SELECTED);
+        OnSelectSlotEvent();
+    }
+}
+
+float SlotBattleWeaponNew::GetUpgradeInfoWeaponRechargeTime() const {
+    engine::Log::Debug("GetUpgradeInfoWeaponRechargeTime::currentSlotInfo.itemIdSlot=",
+                       currentSlotInfo.itemIdSlot);
+    const UpgradeStep* step = SlotWeaponStep(
+        currentSlotInfo.itemIdSlot, "SlotBattleWeaponNew::GetUpgradeInfoWeaponRechargeTime");
+    return step ? step->rechargeTime : 0;
+}
+
+void SlotBattleWeaponNew::ShowReloadProgress(int itemId) {
+    engine::Log::Debug("ShowReloadProgress::");
+    if (itemId != currentSlotInfo.itemIdSlot) return;
+    allowCounting = true;
+    coolDownCounter = coolDown;
+}
+
+}  // namespace lastwall
