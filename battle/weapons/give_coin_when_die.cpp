@@ -29,7 +29,10 @@ float Chance(float percent, const char* name) {
 
 void GiveCoinWhenDie::GiveCoin() {
     engine::Log::Debug("ZmDebug::GiveCoinWhenDie::GiveCoin");
-    const int roll = engine::Random::Range(1, 1001);
+    GiveCoinForRoll(engine::Random::Range(1, 1001));
+}
+
+void GiveCoinWhenDie::GiveCoinForRoll(int roll) {
     const float nothing = Chance(PlrRemoteSettings::chanceNothing, "chanceNothing");
     const float coins = Chance(PlrRemoteSettings::chanceCoins, "chanceCoins");
     const float weapons = Chance(PlrRemoteSettings::chanceWeapons, "chanceWeapons");

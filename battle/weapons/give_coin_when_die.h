@@ -19,6 +19,8 @@ public:
     const engine::Template* coinObj = nullptr;
 
     void GiveCoin();
+    // The drop of a roll from 1 to 1000.
+    void GiveCoinForRoll(int roll);
     // A weighted index into a list of bonusCount entries, from startNumber on: each entry 0.4
     // times as likely as the one before.
     static int GenerateRandomId(int startNumber, int bonusCount);

@@ -88,6 +88,7 @@ void AddBoosterSlot(engine::Transform* row, int slotId, float x) {
     slot->iconItem->preserveAspect = true;
     engine::Image* overlay =
         MakeImage(root, "Cooldown", "", Place::Stretch(6, 6, 6, 6), {0, 0, 0, 0.6f});
+    overlay->raycastTarget = false;  // taps go through to the item's button
     overlay->type = engine::Image::Type::Filled;
     overlay->fillMethod = engine::Image::FillMethod::Vertical;
     slot->imageProgress = overlay;
