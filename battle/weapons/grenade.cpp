@@ -62,8 +62,9 @@ void Grenade::Blow() {
          engine::Physics2D::OverlapCircleAll(at, radius, targetLayer))
         if (engine::GameObject* target = hit.gameObject()) HitOne(*target, hit.point);
     if (sfxSoundObj.clip) SoundManager::PlaySfxSetVolume(sfxSoundObj.clip, sfxSoundObj.volume);
-    if (engine::GameObject* blast = SpawnSystemHelper::GetNextObject(blowFX, true))
-        blast->transform()->SetPosition(transform()->position());
+    if (blowFX)
+        if (engine::GameObject* blast = SpawnSystemHelper::GetNextObject(blowFX, true))
+            blast->transform()->SetPosition(transform()->position());
     gameObject()->SetActive(false);
     engine::Log::Debug("GGGGGGGGGG Granade radius = ", radius, "   damage = ", damage);
 }
