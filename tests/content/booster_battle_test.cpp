@@ -6,10 +6,12 @@
 #include "battle/enemies/enemy.h"
 #include "battle/enemies/enemy_scene.h"
 #include "battle/hero/hero_scene.h"
+#include "battle/ui/affect_zone_manager.h"
 #include "battle/ui/slot_battle_booster.h"
 #include "battle/waves/game_level_setup.h"
 #include "battle/weapons/coin_item.h"
 #include "battle/weapons/give_coin_when_die.h"
+#include "battle/weapons/rocket_manager.h"
 #include "content/templates/boosters.h"
 #include "content/templates/enemies.h"
 #include "core/shell/spawn_system_helper.h"
@@ -153,4 +155,35 @@ TEST(BoosterBattle, CoinDropsCollectedByTouchOnceEach) {
     scene.runtime().RunFrames(460);
     EXPECT_EQ(PlayerProfile::levelRewardFromBonus - before, 201);
     EXPECT_FALSE(scene.battle().checkZoneDontShoot);
+}
+
+TEST(BoosterBattle, SlotsHoldApartAndTogetherWhileAZoneIsPlaced) {
+    engine::InputTimeline input;
+    input.TapObject(400, std::string(kSlots) + "0/Item", "test");
+    lastwall::testing::BattleScene scene([] { Equip(3); }, 1, std::move(input));
+    scene.runtime().RunFrames(410);
+    EXPECT_FALSE(Slot(0)->canUse);
+    EXPECT_TRUE(Slot(1)->canUse) << "firing one slot does not hold the other";
+    AffectZoneManager::Instance->isChecking = true;
+    scene.runtime().RunFrames(1);
+    EXPECT_FALSE(Slot(1)->canUse);
+    EXPECT_FALSE(Slot(1)->itemInSlotBut->interactable);
+    AffectZoneManager::Instance->isChecking = false;
+    scene.runtime().RunFrames(1);
+    EXPECT_TRUE(Slot(1)->canUse);
+}
+
+TEST(BoosterBattle, AFiringThatCannotRunKeepsItsCharge) {
+    lastwall::testing::BattleScene scene([] { Equip(3); }, 1);
+    scene.runtime().RunFrames(400);
+    lastwall::testing::LogCapture log;
+    scene.battle().Player = nullptr;
+    Slot(0)->ButSelectSlot();
+    RocketManager::Instance->gameObject()->SetActive(false);
+    engine::Destroy(RocketManager::Instance->gameObject());
+    scene.runtime().RunFrames(1);
+    Slot(1)->ButSelectSlot();
+    for (int id : {kGrenade, kRockets})
+        EXPECT_EQ(PlayerProfile::gameData->playerBoosters[static_cast<size_t>(id)].ammoCount, 3);
+    EXPECT_EQ(log.Count("the charge is kept"), 2);
 }
