@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/enemies/combat_scene.h"
+#include "battle/weapons/coin_booster_buttons.h"
 #include "battle/weapons/grenade.h"
 #include "battle/weapons/rocket_manager.h"
 #include "content/templates/boosters.h"
@@ -141,6 +142,23 @@ TEST_F(Bombs, AnAirBombKeepsClearOfTheAreaEdges) {
     EXPECT_LE(highY, 2.5f);
     EXPECT_LT(lowX, 0.2f) << "the margins are all that is kept clear";
     EXPECT_GT(highY, 2.3f);
+}
+
+TEST_F(Bombs, CoinButtonsTakeThePriceOnlyWhenTheCoinsCoverIt) {
+    struct Case {
+        int coins, left, refusals;
+    } cases[] = {{49, 49, 1}, {50, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        engine::Mixer::ClearHistory();
+        PlayerProfile::SavedCoins(c.coins);
+        auto* grenade = engine::CreateObject("GrenadeBtn")->AddComponent<GrenadeBtn>();
+        runtime.Step();
+        EXPECT_EQ(grenade->price, 50);
+        grenade->ThrowGrenade();
+        EXPECT_EQ(PlayerProfile::SavedCoins(), c.left);
+        EXPECT_EQ(Played("not_enough_coin"), c.refusals);
+    }
 }
 
 }  // namespace
