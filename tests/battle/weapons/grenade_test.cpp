@@ -79,6 +79,23 @@ TEST_F(Bombs, EachKindPutsItsEffectOnTheEnemies) {
     }
 }
 
+TEST_F(Bombs, AFreezeBombShowsTheFrozenAndTheShockEffectOnTheEnemy) {
+    SmartEnemyGrounded* enemy = Spawn(0, 2);
+    enemy->currentHealth = 10000;
+    Grenade* bomb = Bomb(EffectType::FREEZE, {2, 1}, battle_layers::kEnemy);
+    bomb->frozenFX = &content::SpitMuzzleTemplate();
+    bomb->shokingFX = &content::RockDebrisTemplate();
+    Drop(bomb, {2, 1});
+    int frozen = 0, shock = 0;
+    for (engine::Transform* child : enemy->transform()->children()) {
+        frozen += child->gameObject()->name().find("SpitMuzzle") != std::string::npos;
+        shock += child->gameObject()->name().find("RockDebris") != std::string::npos;
+    }
+    EXPECT_EQ(frozen, 1);
+    EXPECT_EQ(shock, 1);
+    EXPECT_EQ(enemy->enemyEffect, ENEMYEFFECT::FREEZE);
+}
+
 TEST_F(Bombs, AnEffectBombHurtsWhatIsNoEnemy) {
     for (EffectType type : {EffectType::FLASH, EffectType::BURNING, EffectType::FREEZE}) {
         testing::DamageRecorder* target = Target({0, 2});
