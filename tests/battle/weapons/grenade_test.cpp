@@ -96,6 +96,18 @@ TEST_F(Bombs, AFreezeBombShowsTheFrozenAndTheShockEffectOnTheEnemy) {
     EXPECT_EQ(enemy->enemyEffect, ENEMYEFFECT::FREEZE);
 }
 
+TEST_F(Bombs, ABurningBombSetsTheFireTicksOfItsBooster) {
+    SmartEnemyGrounded* enemy = Spawn(0, 2);
+    enemy->currentHealth = 10000;
+    Drop(Bomb(EffectType::BURNING, {2, 1}, battle_layers::kEnemy), {2, 1});
+    EXPECT_FLOAT_EQ(enemy->damageBurningPerRate, 7);
+    EXPECT_FLOAT_EQ(enemy->rate4damageBurningPerRate, 0.5f);
+    const float afterBlast = enemy->currentHealth;
+    RunSeconds(2.2f);  // the fire's 2 s
+    EXPECT_LT(enemy->currentHealth, afterBlast);
+    EXPECT_NE(enemy->enemyEffect, ENEMYEFFECT::BURNING) << "burnt out after its duration";
+}
+
 TEST_F(Bombs, AnEffectBombHurtsWhatIsNoEnemy) {
     for (EffectType type : {EffectType::FLASH, EffectType::BURNING, EffectType::FREEZE}) {
         testing::DamageRecorder* target = Target({0, 2});
