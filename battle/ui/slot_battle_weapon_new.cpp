@@ -1,4 +1,6 @@
 #include "battle/hero/character_manager_by_slot.h"
+#include "battle/hero/player_controller.h"
+#include "battle/state/game_manager.h"
 #include "battle/ui/slot_battle_generic.h"
 #include "battle/ui/slot_counts.h"
 #include "core/profile/player_profile.h"
@@ -11,6 +13,17 @@ namespace lastwall {
 
 namespace {
 constexpr int kEmpty = -100;
+
+// The hero in hand is the model of the weapon in that slot, or there is no hero to ask.
+bool HoldsWeaponOfSlot(int slot) {
+    const GameManager* battle = GameManager::Instance.get();
+    const PlayerController* hero = battle ? battle->Player : nullptr;
+    if (!hero || !PlayerProfile::gameData) return true;
+    const int weapon = PlayerProfile::GetIdWeaponInSlot(slot);
+    const auto& catalogue = PlayerProfile::weaponsList;
+    return weapon >= 0 && static_cast<size_t>(weapon) < catalogue.size() &&
+           catalogue[static_cast<size_t>(weapon)].gunType == hero->currentGunType;
+}
 }  // namespace
 
 void SlotBattleWeaponNew::Awake() {
@@ -21,10 +34,12 @@ void SlotBattleWeaponNew::Awake() {
 
 void SlotBattleWeaponNew::OnEnable() {
     SlotBattleGeneric::OnEnable();
-    // A selection made while the slot was not listening.
-    if (CharacterManagerBySlot::OnSelectSlotDisable_firstSlotWithWeapon != kEmpty)
-        OnSelectSlotDisable(CharacterManagerBySlot::OnSelectSlotDisable_firstSlotWithWeapon,
-                            CharacterManagerBySlot::OnSelectSlotDisable_TYPE_ITEM);
+    // The level-start choice, made while the slot was not listening. It stays recorded after the
+    // player has chosen another weapon; the slots hidden by a pause keep that choice's marks.
+    const int first = CharacterManagerBySlot::OnSelectSlotDisable_firstSlotWithWeapon;
+    if (first == kEmpty) return;
+    if (!HoldsWeaponOfSlot(first)) return;
+    OnSelectSlotDisable(first, CharacterManagerBySlot::OnSelectSlotDisable_TYPE_ITEM);
 }
 
 void SlotBattleWeaponNew::Update() {
