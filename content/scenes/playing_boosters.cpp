@@ -25,8 +25,8 @@ namespace {
 constexpr int kBoosterSlots = 4;
 constexpr float kSlotSize = 104;
 constexpr float kSlotGap = 12;
-// Above the weapon slots at the bottom right.
-constexpr float kRowBottom = 160;
+// At the bottom left; the weapon slots and the ammunition take the bottom right.
+constexpr float kRowInset = 24;
 
 // Fills the battle's pool with the bombs, bursts and drops on the first frame.
 class BoosterPool : public engine::Component {
@@ -70,7 +70,6 @@ void AddBoosterSlot(engine::Transform* row, int slotId, float x) {
     engine::Image* frame =
         MakeImage(row, "BoosterSlot" + std::to_string(slotId), "Sprites/slot_frame",
                   Place::At({0, 0}, {x, 0}, {kSlotSize, kSlotSize}));
-    frame->rectTransform()->SetPivot({0, 0});
     engine::Transform* root = frame->transform();
     auto* slot = frame->gameObject()->AddComponent<SlotBattleBooster>();
     slot->slotId = slotId;
@@ -106,9 +105,9 @@ void AddBoosterSlots() {
         return;
     }
     const float width = kBoosterSlots * kSlotSize + (kBoosterSlots - 1) * kSlotGap;
-    engine::RectTransform* row = MakeRect(menu->UI->transform(), "BoosterSlots",
-                                          Place::At({1, 0}, {-24, kRowBottom}, {width, kSlotSize}));
-    row->SetPivot({1, 0});
+    engine::RectTransform* row =
+        MakeRect(menu->UI->transform(), "BoosterSlots",
+                 Place::At({0, 0}, {kRowInset, kRowInset}, {width, kSlotSize}));
     for (int slot = 0; slot < kBoosterSlots; ++slot)
         AddBoosterSlot(row->transform(), slot, slot * (kSlotSize + kSlotGap));
 }

@@ -133,7 +133,8 @@ const engine::Template& DropTemplate() {
             circle->SetRadius(0.45f);
             circle->SetIsTrigger(true);
             auto* item = go.AddComponent<CoinItem>();
-            item->iconBonus = Picture(go, "Icons/Currency/currency0", {0.8f, 0.8f}, 80);
+            // Over the bodies of the fallen, which lie where the drop does.
+            item->iconBonus = Picture(go, "Icons/Currency/currency0", {0.8f, 0.8f}, 600);
             item->iconBonusCoin = item->iconBonus->sprite;
             item->sound = Clip("coin_pickup");
             item->soundEquip = Clip("equip");
