@@ -108,6 +108,22 @@ TEST_F(Bombs, ABurningBombSetsTheFireTicksOfItsBooster) {
     EXPECT_NE(enemy->enemyEffect, ENEMYEFFECT::BURNING) << "burnt out after its duration";
 }
 
+TEST_F(Bombs, ARadiusOfZeroOrLessReadsOne) {
+    for (int radius : {0, -2}) {
+        testing::LogCapture log;
+        PlayerProfile::boostersList[0].radius = radius;
+        testing::DamageRecorder* near = Target({0.5f, 2}, {0.2f, 0.2f});
+        testing::DamageRecorder* far = Target({2.5f, 2}, {0.2f, 0.2f});
+        Grenade* bomb = Bomb(EffectType::EXPLODE, {0, 2}, battle_layers::kWall);
+        Drop(bomb, {0, 2});
+        EXPECT_EQ(near->damages.size(), 1u);
+        EXPECT_TRUE(far->damages.empty());
+        EXPECT_EQ(log.Count("reads 1"), 1);
+        near->gameObject()->SetActive(false);
+        far->gameObject()->SetActive(false);
+    }
+}
+
 TEST_F(Bombs, AnEffectBombHurtsWhatIsNoEnemy) {
     for (EffectType type : {EffectType::FLASH, EffectType::BURNING, EffectType::FREEZE}) {
         testing::DamageRecorder* target = Target({0, 2});
