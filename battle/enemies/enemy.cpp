@@ -11,6 +11,7 @@
 #include "battle/state/game_manager.h"
 #include "battle/ui/menu_manager.h"
 #include "battle/waves/game_level_setup.h"
+#include "battle/weapons/give_coin_when_die.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/analytics/gameplay_values.h"
 #include "core/feedback/floating_text_manager.h"
@@ -477,6 +478,21 @@ void Enemy::CountKill() {
     if (countedInLevel)
         if (MenuManager* menu = MenuManager::Instance.get())
             menu->EnemySlider_UpdateKillBasedProgress(PlayerProfile::levelKilledZombie);
+    RollDrop();
+}
+
+void Enemy::RollDrop() {
+    auto* drop = GetComponent<GiveCoinWhenDie>();
+    GameManager* battle = GameManager::Instance.get();
+    if (!drop || !drop->enabled() || !battle) return;
+    // At most one roll per pause, counted from the application's start: none in its first 40 s.
+    if (battle->lastSpawnItemTime == 0) battle->lastSpawnItemTime = 20;
+    const float now = engine::Time::realtimeSinceStartup();
+    if (now - battle->lastSpawnItemTime <=
+        static_cast<float>(PlayerProfile::pauseBeforeSpawnNewItem))
+        return;
+    battle->lastSpawnItemTime = now;
+    drop->GiveCoin();
 }
 
 void Enemy::Die(bool manualReDie, bool isHeadshot) {

@@ -191,6 +191,8 @@ private:
     bool IsHeadshot(engine::Vec2 hitPoint) const;
     void ShowDamage(int damage);
     void CountKill();
+    // The drop roll of a kill, at most once per PlayerProfile::pauseBeforeSpawnNewItem seconds.
+    void RollDrop();
     engine::Routine AddHealthBar();
     engine::Routine DeactivateAfterDelay(float delay, engine::GameObject* object);
     engine::Routine ResetKnockBack2();

@@ -79,6 +79,7 @@ void BuildPlayingScene(engine::Scene&) {
     AddLevelEnemies();
     AddHero();
     AddBattleHud();
+    AddBoosters();
     AddToast(50);
     AddFadeLayer();
 }

@@ -39,6 +39,10 @@ void AddLevelEnemies();
 void AddBattleManager();
 // The enemies' thrown objects and shot effects, in the battle's pool.
 void AddCombatObjects();
+// The boosters: the hero's bombs and the drops in the pool, the air strikes' manager over the
+// field, the effect-zone manager and the four booster slots of the play interface. After the
+// hero and the battle menu.
+void AddBoosters();
 
 // The menu canvas "CanvasMenuManager$$" with its safe area and every panel of the battle menu.
 MenuManager* AddBattleMenuCanvas();

@@ -11,6 +11,8 @@
 #include "battle/enemies/smart_enemy_grounded.h"
 #include "battle/hero/unit_model.h"
 #include "battle/hero/zombie_view.h"
+#include "battle/weapons/give_coin_when_die.h"
+#include "content/templates/boosters.h"
 #include "content/templates/combat.h"
 #include "core/shell/sorting_order_2d.h"
 #include "engine/anim/animator.h"
@@ -180,6 +182,7 @@ void BuildEnemy(engine::GameObject& go, int unitId) {
     enemy->soundSpawn = Clips({"zombie_spawn_0", "zombie_spawn_1"});
     AddEnemyAttack(go, unitId, s);
     AddEnemyEffectLooks(go, s);
+    go.AddComponent<GiveCoinWhenDie>()->coinObj = &DropTemplate();
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ void PlayerProfile::AddAmmoItem(int idItem, TYPE_ITEM typeIt) {
         }
     } else if (typeIt == TYPE_ITEM::WEAPON) {
         if (PlayerWeapon* weapon = CheckedEntry(gameData->playerWeapons, idItem, "AddAmmoItem")) {
+            // Unlimited ammunition (-1 or -100) stays unlimited: a pick-up must not count it.
+            if (weapon->bulletsCount == -1 || weapon->bulletsCount == -100) return;
             weapon->clipsCount += weaponsBonusClips;
             weapon->bulletsCount += weaponsBonusClips * CurrentClipSize(idItem, *weapon);
             engine::Log::Debug(

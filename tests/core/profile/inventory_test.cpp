@@ -231,6 +231,16 @@ TEST_F(Inventory, APickUpAddsClipsAndTheirBullets) {
     EXPECT_EQ(PlayerProfile::gameData->playerDefenders[7].ammoCount, 0);
 }
 
+TEST_F(Inventory, APickUpLeavesUnlimitedAmmunitionUnlimited) {
+    for (int unlimited : {-1, -100}) {
+        Weapon(3).bulletsCount = unlimited;
+        Weapon(3).clipsCount = -1;
+        PlayerProfile::AddAmmoItem(3, TYPE_ITEM::WEAPON);
+        EXPECT_EQ(Weapon(3).bulletsCount, unlimited);
+        EXPECT_EQ(Weapon(3).clipsCount, -1);
+    }
+}
+
 // ---- Records and equipping ---------------------------------------------------------------------
 
 TEST_F(Inventory, EquippingIntoAFullSlotRemembersTheOldItemAndFreesIt) {

@@ -1,0 +1,195 @@
+// Boosters and drops in the real defence scene: booster slots fired by taps, the hero's grenade
+// and the rocket strike landing on the enemies, and coin drops collected by touch.
+#include <gtest/gtest.h>
+
+#include "battle/enemies/battle_layers.h"
+#include "battle/enemies/enemy.h"
+#include "battle/enemies/enemy_scene.h"
+#include "battle/hero/hero_scene.h"
+#include "battle/ui/affect_zone_manager.h"
+#include "battle/ui/slot_battle_booster.h"
+#include "battle/ui/ui_ui.h"
+#include "battle/waves/game_level_setup.h"
+#include "battle/weapons/coin_item.h"
+#include "battle/weapons/give_coin_when_die.h"
+#include "battle/weapons/rocket_manager.h"
+#include "content/templates/boosters.h"
+#include "content/templates/enemies.h"
+#include "core/shell/spawn_system_helper.h"
+#include "engine/ui/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "support/battle_scene.h"
+#include "support/log_capture.h"
+
+using namespace lastwall;
+
+namespace {
+constexpr int kGrenade = 0, kRockets = 1;
+const char* const kSlots = "/CanvasMenuManager$$/SafeArea/UI/BoosterSlots/BoosterSlot";
+
+engine::Vec2 ScreenOf(engine::Vec2 world) {
+    const float halfHeight = 5, halfWidth = 5 * 1280.0f / 720.0f;
+    return {(world.x / halfWidth + 1) * 640, (world.y / halfHeight + 1) * 360};
+}
+
+// The pistol, a grenade and the rocket strike, both boosters equipped with `charges` each.
+void Equip(int charges) {
+    PlayerProfile::isFirstStartMode(false);  // past the first battle's lesson: the HUD shows
+    WeaponData pistol;
+    pistol.UpgradeSteps = {lastwall::testing::PlainStep(40)};
+    PlayerProfile::weaponsList = {pistol};
+    BoosterData grenade;
+    grenade.idBooster = kGrenade;
+    grenade._effectType = EffectType::EXPLODE;
+    grenade.radius = 3;
+    grenade.coolDown = 8;
+    grenade.damageUpParam = 1;
+    grenade.damageCurveStartVal = 120;
+    BoosterData rockets;
+    rockets.idBooster = kRockets;
+    rockets._effectType = EffectType::AIR_ATTACK;
+    rockets.coolDown = 30;
+    PlayerProfile::boostersList = {grenade, rockets};
+    auto& data = *PlayerProfile::gameData;
+    data.playerBoosters.resize(2);
+    for (int id : {kGrenade, kRockets}) {
+        data.playerBoosters[static_cast<size_t>(id)].itemId = id;
+        data.playerBoosters[static_cast<size_t>(id)].ammoCount = charges;
+        data.boosterSlots[static_cast<size_t>(id)].enableSlot = true;
+        data.boosterSlots[static_cast<size_t>(id)].itemIdSlot = id;
+    }
+}
+
+// Enemies of 2000 health placed on the lane, counted in the level.
+std::vector<Enemy*> PlaceEnemies(std::initializer_list<float> xs) {
+    content::MakeSolidBlock("GroundCollider", battle_layers::kGround, {0, -4.72f}, {60, 1});
+    SpawnSystemHelper::PreloadObject(&content::EnemyHealthBarTemplate(), 4);
+    auto* setup = engine::CreateObject("GameLevelSetup")->AddComponent<GameLevelSetup>();
+    UnitData row = lastwall::testing::WalkerRow(0);
+    row.health = 2000;
+    setup->unitsInfoList = {row};
+    std::vector<Enemy*> enemies;
+    for (float x : xs) {
+        auto* enemy = engine::Instantiate(content::EnemyTemplate(0), {x, -4.2f, 0},
+                                          engine::Quat::Euler(0, 180, 0))
+                          ->GetComponent<Enemy>();
+        enemy->countedInLevel = true;
+        enemies.push_back(enemy);
+    }
+    return enemies;
+}
+
+SlotBattleBooster* Slot(int slotId) {
+    for (SlotBattleBooster* slot : engine::FindObjectsOfType<SlotBattleBooster>())
+        if (slot->slotId == slotId) return slot;
+    return nullptr;
+}
+}  // namespace
+
+TEST(BoosterBattle, TheGrenadeAndTheRocketStrikeFiredFromTheirSlots) {
+    lastwall::testing::LogCapture log;
+    engine::InputTimeline input;
+    input.TapObject(400, std::string(kSlots) + "0/Item", "test");
+    input.TapObject(404, std::string(kSlots) + "1/Item", "test");
+    lastwall::testing::BattleScene scene([] { Equip(3); }, 1, std::move(input));
+    ASSERT_NE(Slot(0), nullptr);
+    ASSERT_NE(Slot(1), nullptr);
+    scene.runtime().RunFrames(200);
+    EXPECT_FALSE(Slot(0)->canUse) << "held for the first 5 s";
+    const std::vector<Enemy*> enemies = PlaceEnemies({6, 8.5f});
+    scene.runtime().RunFrames(360);
+
+    EXPECT_EQ(log.Count("GGGGGGGGGG Granade radius = "), 1);
+    EXPECT_EQ(log.Count("RocketController::TriggerFire"), 6);
+    for (Enemy* enemy : enemies) EXPECT_FLOAT_EQ(enemy->currentHealth, 2000 - 6 * 150);
+    const auto& boosters = PlayerProfile::gameData->playerBoosters;
+    EXPECT_EQ(boosters[kGrenade].ammoCount, 2);
+    EXPECT_EQ(boosters[kRockets].ammoCount, 2);
+    for (int slot : {0, 1}) {
+        EXPECT_FALSE(Slot(slot)->canUse) << "slot " << slot << " cools down";
+        EXPECT_GT(Slot(slot)->imageProgress->fillAmount, 0.5f);
+    }
+}
+
+TEST(BoosterBattle, ALastChargeThenAPickUpOfThatBooster) {
+    engine::InputTimeline input;
+    input.TapObject(400, std::string(kSlots) + "0/Item", "test");
+    input.TapObject(1000, std::string(kSlots) + "0/Item", "test");
+    input.TapObject(1200, std::string(kSlots) + "0/Item", "test");
+    lastwall::testing::BattleScene scene([] { Equip(1); }, 1, std::move(input));
+    scene.runtime().RunFrames(500);
+    auto& charges = PlayerProfile::gameData->playerBoosters[kGrenade].ammoCount;
+    EXPECT_EQ(charges, 0);
+    scene.runtime().RunFrames(510);  // past the 8 s cooldown and a tap with nothing left
+    EXPECT_TRUE(Slot(0)->canUse) << "the cooldown over, the button takes taps again";
+    EXPECT_EQ(charges, 0);
+    // A booster drop of the grenade, collected.
+    PlayerProfile::boostersListAvaleble = {kGrenade};
+    engine::GameObject* drop = SpawnSystemHelper::GetNextObject(&content::DropTemplate(), true);
+    ASSERT_NE(drop, nullptr);
+    drop->GetComponent<CoinItem>()->Init(kGrenade, BONUS_TYPE::boosterType);
+    drop->GetComponent<CoinItem>()->TouchEvent();
+    EXPECT_EQ(charges, 1);
+    scene.runtime().RunFrames(200);
+    EXPECT_EQ(charges, 0) << "the picked-up charge was thrown";
+}
+
+TEST(BoosterBattle, CoinDropsCollectedByTouchOnceEach) {
+    const engine::Vec2 first{-1, -3}, second{3, -3};
+    engine::InputTimeline input;
+    // Two fingers on two drops in one frame, the first held on for a second.
+    input.Hold(400, ScreenOf(first), 60, 0);
+    input.Tap(400, ScreenOf(second), 1);
+    lastwall::testing::BattleScene scene([] { Equip(0); }, 1, std::move(input));
+    const std::vector<Enemy*> enemies = PlaceEnemies({first.x, second.x});
+    scene.runtime().RunFrames(5);
+    PlayerProfile::screenWidthInWorldUnits = 17.78f;  // both drops well inside the edges
+    const int before = PlayerProfile::levelRewardFromBonus;
+    const UI_UI* hud = engine::FindObjectOfType<UI_UI>();
+    ASSERT_NE(hud, nullptr);
+    const int shownBefore = std::stoi(hud->coinTxt->text());
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        engine::Vec3 at{i == 0 ? first.x : second.x, first.y, 0};
+        enemies[i]->transform()->SetPosition(at);
+        enemies[i]->GetComponent<GiveCoinWhenDie>()->SetBonus(100 + static_cast<int>(i),
+                                                              BONUS_TYPE::coinType);
+        enemies[i]->gameObject()->SetActive(false);
+    }
+    EXPECT_TRUE(scene.battle().checkZoneDontShoot);
+    scene.runtime().RunFrames(460);
+    EXPECT_EQ(PlayerProfile::levelRewardFromBonus - before, 201);
+    EXPECT_EQ(std::stoi(hud->coinTxt->text()) - shownBefore, 201) << "the HUD's coin total";
+    EXPECT_FALSE(scene.battle().checkZoneDontShoot);
+}
+
+TEST(BoosterBattle, SlotsHoldApartAndTogetherWhileAZoneIsPlaced) {
+    engine::InputTimeline input;
+    input.TapObject(400, std::string(kSlots) + "0/Item", "test");
+    lastwall::testing::BattleScene scene([] { Equip(3); }, 1, std::move(input));
+    scene.runtime().RunFrames(410);
+    EXPECT_FALSE(Slot(0)->canUse);
+    EXPECT_TRUE(Slot(1)->canUse) << "firing one slot does not hold the other";
+    AffectZoneManager::Instance->isChecking = true;
+    scene.runtime().RunFrames(1);
+    EXPECT_FALSE(Slot(1)->canUse);
+    EXPECT_FALSE(Slot(1)->itemInSlotBut->interactable);
+    AffectZoneManager::Instance->isChecking = false;
+    scene.runtime().RunFrames(1);
+    EXPECT_TRUE(Slot(1)->canUse);
+}
+
+TEST(BoosterBattle, AFiringThatCannotRunKeepsItsCharge) {
+    lastwall::testing::BattleScene scene([] { Equip(3); }, 1);
+    scene.runtime().RunFrames(400);
+    lastwall::testing::LogCapture log;
+    scene.battle().Player = nullptr;
+    Slot(0)->ButSelectSlot();
+    RocketManager::Instance->gameObject()->SetActive(false);
+    engine::Destroy(RocketManager::Instance->gameObject());
+    scene.runtime().RunFrames(1);
+    Slot(1)->ButSelectSlot();
+    for (int id : {kGrenade, kRockets})
+        EXPECT_EQ(PlayerProfile::gameData->playerBoosters[static_cast<size_t>(id)].ammoCount, 3);
+    EXPECT_EQ(log.Count("the charge is kept"), 2);
+}
