@@ -87,7 +87,11 @@ TEST(SaveKill, EveryKillLeavesTheLastGoodSaveOrTheNextOne) {
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         if (savedBefore) {
             const std::string log = ReadAll(data / "log.txt");
-            if (log.find("LoadJsonData::") != std::string::npos) {
+            // Only a load that reached its verdict before the kill tells anything.
+            const bool verdict = log.find("LoadJsonData::Hashes is ravny") != std::string::npos ||
+                                 log.find("LoadJsonData::Data integrity") != std::string::npos ||
+                                 log.find("cannot be read") != std::string::npos;
+            if (verdict) {
                 EXPECT_NE(log.find("LoadJsonData::Hashes is ravny"), std::string::npos) << log;
             }
         }
