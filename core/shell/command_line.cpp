@@ -83,6 +83,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) break;
         } else if (arg == "--scene") {
             if (!value(o.scene)) break;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
         } else if (arg == "--input") {
             if (!value(o.input)) break;
         } else {
@@ -96,7 +98,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
     return "usage: lastwall [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
            "                [--seed N] [--fixed-dt S] [--log-level debug|warning|error]\n"
-           "                [--screenshot FILE] [--scene NAME] [--input FILE] [--level N]\n";
+           "                [--screenshot FILE] [--scene NAME] [--input FILE] [--autoplay]\n"
+           "                [--level N]\n";
 }
 
 }  // namespace lastwall

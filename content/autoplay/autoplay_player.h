@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/input/autoplay.h"
+
+namespace lastwall::content {
+
+// The player of --autoplay: it looks at what a person would see (the buttons that can be pressed,
+// the tutorial hint's hole, the enemies on the field, the rooms and their objects) and presses
+// through the input timeline. It chooses a language when asked, taps through dialogues and
+// lessons, shoots at the enemy nearest the wall, takes the continue offer it can pay for, plays
+// room levels by the landing rule, and goes on to the next level.
+//
+// It logs a line at every scene change and result panel, and one when ten minutes of game time
+// pass with neither (a softlock). With `moveTestClock` (headless runs) it waits for the energy
+// timer by moving the local test clock on while there is nothing to press, instead of waiting the
+// real minutes.
+class AutoplayPlayer : public engine::Autoplayer {
+public:
+    explicit AutoplayPlayer(bool moveTestClock);
+
+    void Plan(int frame, engine::InputTimeline& timeline) override;
+
+private:
+    void WatchProgress(int frame);
+    bool Act(int frame, engine::InputTimeline& timeline);
+    bool PressHintHole(int frame, engine::InputTimeline& timeline);
+    bool PressButton(int frame, engine::InputTimeline& timeline);
+    bool ShootNearestEnemy(int frame, engine::InputTimeline& timeline);
+    bool MoveHeroInRooms(int frame, engine::InputTimeline& timeline);
+
+    engine::Presser finger_;
+    std::optional<engine::Vec2> lastHole_;
+    int holeTaps_ = 0;
+    bool moveTestClock_ = false;
+    std::string scene_;
+    bool resultShown_ = false;
+    int lastChangeFrame_ = 0;
+    bool softlockReported_ = false;
+};
+
+}  // namespace lastwall::content
