@@ -19,8 +19,9 @@ def read_save(data):
 
 
 def weapon_levels(save):
-    levels = save.get("WeaponsLevels") or save.get("weaponLevels") or []
-    return "/".join(str(level) for level in levels) if isinstance(levels, list) else str(levels)
+    """The owned weapons as item:level, for example "0:1 2:0"."""
+    owned = [w for w in save.get("playerWeapons", []) if w.get("itemId", -100) >= 0]
+    return " ".join(f"{w['itemId']}:{w.get('itemUpLevel', 0)}" for w in owned)
 
 
 class Campaign:
@@ -29,9 +30,8 @@ class Campaign:
         self.target = target
         self.rows = {}
         self.offset = 0
-        self.starts_coins = {}
-        self.rooms_passed = 0
-        self.stars = 0
+        self.stars = []  # the stars of each victory panel, in order
+        self.won = []  # the levels won, in order
         self.done = False
 
     def row(self, level):
@@ -57,15 +57,12 @@ class Campaign:
     def event(self, record):
         name = record.get("event")
         params = record.get("parameters", {})
-        if name == "qn5_RoomLevelAnalytics":
-            if params.get("qn_roomLevelEvent") == "qn4_EndLevelSuccess":
-                self.rooms_passed += 1
-            return
-        level = params.get("userLevel_play")
-        if level is None or name not in ("qn4_0_StartLevel", "qn4_EndLevelSuccess",
+        level = int(params.get("userLevel_play", 0))
+        # Level 0 is the first start's own record, no level played.
+        if level == 0 or name not in ("qn4_0_StartLevel", "qn4_EndLevelSuccess",
                                          "qn5_EndLevelFailure"):
             return
-        row = self.row(int(level))
+        row = self.row(level)
         coins = params.get("qn_countCoins")
         if name == "qn4_0_StartLevel":
             row["tries"] += 1
@@ -74,19 +71,22 @@ class Campaign:
             return
         row["result"] = "won" if name == "qn4_EndLevelSuccess" else "lost"
         row["after"] = coins
-        row["weapons"] = weapon_levels(read_save(self.data))
-        row["rooms"] = self.rooms_passed
+        save = read_save(self.data)
+        row["weapons"] = weapon_levels(save)
+        row["rooms"] = save.get("RoomsLevelReached", "?")
         if row["result"] == "won":
-            row["stars"] = self.stars
-            if int(level) >= self.target:
+            self.won.append(level)
+            if level >= self.target:
                 self.done = True
 
     def line(self, text):
         if "Menu_Victory:: stored stars=" in text and "levelStarGot=" in text:
-            self.stars = int(text.rsplit("levelStarGot=", 1)[1].split()[0])
+            self.stars.append(int(text.rsplit("levelStarGot=", 1)[1].split()[0]))
         self.read_events()
 
     def table(self):
+        for level, stars in zip(self.won, self.stars):
+            self.rows[level]["stars"] = stars
         print("| level | result | stars | tries | coins before | coins after | weapon levels |"
               " room levels passed |")
         print("|---|---|---|---|---|---|---|---|")
@@ -100,7 +100,7 @@ def main():
     binary, data, target = sys.argv[1], Path(sys.argv[2]), int(sys.argv[3])
     campaign = Campaign(data, target)
     failures = []
-    command = [binary, "--headless", "--autoplay", "--seed", "1", "--data-dir", str(data),
+    command = [binary, "--headless", "--autoplay", "--level", "1", "--seed", "1", "--data-dir", str(data),
                "--log-level", "debug", "--frames", str(FRAMES_PER_LEVEL * (target + 1))]
     game = subprocess.Popen(command, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
                             text=True, errors="replace")
@@ -111,7 +111,8 @@ def main():
             break
         if "Data integrity check failed" in text:
             failures.append(text.strip())
-        if campaign.done:
+        # The victory panel logs its stars just after the level's event.
+        if campaign.done and len(campaign.stars) >= len(campaign.won):
             break
     game.kill()
     game.wait()

@@ -1,5 +1,6 @@
 #include "content/autoplay/autoplay_player.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -14,6 +15,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "engine/ui/canvas_space.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "platform/time/local_clock.h"
 #include "rooms/board/cell.h"
 #include "rooms/hero/landing_rule.h"
@@ -41,15 +44,35 @@ constexpr std::array<std::string_view, 2> kResultPanels{"VictotyUI", "FailUI"};
 
 // The buttons that move the game on, most urgent first: a language on the first start, the
 // reward window, the dialogue's next line, the continue offers that cost nothing but coins or
-// gems, the result panels' next level, and the home screen's play button.
-constexpr std::array<std::string_view, 9> kButtonsInOrder{
-    "Language0",     "ButtonClaim", "ContinueButton", "FreeButton",        "ContinueForGems",
-    "NextRoomLevel", "Next",        "ButPlayBattle",  "_buttonSpendEnergy"};
+// gems, and the result panels' next level.
+constexpr std::array<std::string_view, 7> kButtonsInOrder{
+    "Language0",     "ButtonClaim", "ContinueButton", "FreeButton", "ContinueForGems",
+    "NextRoomLevel", "Next"};
+// The shop cards' buttons that spend coins: a weapon, an upgrade, a booster charge, an unlock.
+constexpr std::array<std::string_view, 4> kShopBuyButtons{"ButtonBuy", "ButtonUpgrade",
+                                                          "ButtonAmmo", "ButtonUnlock"};
+// Purchases tried in one visit of the shop at most (a tap that buys nothing is not repeated
+// forever).
+constexpr int kShopTapsPerVisit = 12;
 
 std::optional<engine::Vec2> CentreOf(engine::GameObject& object) {
     if (auto* collider = object.GetComponent<engine::Collider2D>())
         return engine::ScreenPointOf(collider->bounds().center);
     return engine::ScreenPointOf(object.transform()->position());
+}
+
+// The number a text shows (its digits run together); none without digits.
+std::optional<long long> NumberShown(const engine::GameObject& object) {
+    const auto* text = object.GetComponentInChildren<engine::Text>();
+    if (!text) return std::nullopt;
+    long long number = 0;
+    bool digits = false;
+    for (char c : text->text())
+        if (c >= '0' && c <= '9' && number < std::numeric_limits<long long>::max() / 10) {
+            number = number * 10 + (c - '0');
+            digits = true;
+        }
+    return digits ? std::optional<long long>(number) : std::nullopt;
 }
 
 std::optional<engine::Vec2> HintHole() {
@@ -101,7 +124,7 @@ bool AutoplayPlayer::Act(int frame, engine::InputTimeline& timeline) {
         return PressButton(frame, timeline) || MoveHeroInRooms(frame, timeline);
     }
     return PressHintHole(frame, timeline) || PressButton(frame, timeline) ||
-           ShootNearestEnemy(frame, timeline);
+           ShopAndPlay(frame, timeline) || ShootNearestEnemy(frame, timeline);
 }
 
 bool AutoplayPlayer::PressHintHole(int frame, engine::InputTimeline& timeline) {
@@ -124,6 +147,46 @@ bool AutoplayPlayer::PressButton(int frame, engine::InputTimeline& timeline) {
         return true;
     }
     return false;
+}
+
+bool AutoplayPlayer::ShopAndPlay(int frame, engine::InputTimeline& timeline) {
+    auto tap = [&](engine::GameObject& button) {
+        finger_.Tap(timeline, frame, *engine::LiveWidgetCentre(button), kPauseAfterTapFrames);
+        return true;
+    };
+    if (engine::GameObject* close = engine::FindLiveWidget("BtnShopClose")) {
+        // In the shop: the cheapest thing the coins pay for, then back to the home screen.
+        engine::GameObject* coinsText = engine::GameObject::Find("Coins");
+        const long long coins = coinsText ? NumberShown(*coinsText).value_or(0) : 0;
+        engine::GameObject* cheapest = nullptr;
+        long long cheapestPrice = coins + 1;
+        for (engine::Selectable* widget : engine::FindObjectsOfType<engine::Selectable>()) {
+            engine::GameObject* button = widget->gameObject();
+            if (std::find(kShopBuyButtons.begin(), kShopBuyButtons.end(), button->name()) ==
+                    kShopBuyButtons.end() ||
+                !engine::LiveWidgetCentre(*button))
+                continue;
+            std::optional<long long> price = NumberShown(*button);
+            if (price && *price < cheapestPrice) {
+                cheapest = button;
+                cheapestPrice = *price;
+            }
+        }
+        if (cheapest && shopTaps_ < kShopTapsPerVisit) {
+            ++shopTaps_;
+            return tap(*cheapest);
+        }
+        shopDone_ = true;
+        return tap(*close);
+    }
+    engine::GameObject* play = engine::FindLiveWidget("ButPlayBattle");
+    if (!play) return false;
+    if (!shopDone_) {
+        if (engine::GameObject* shop = engine::FindLiveWidget("BtnShop")) return tap(*shop);
+    }
+    shopDone_ = false;
+    shopTaps_ = 0;
+    return tap(*play);
 }
 
 bool AutoplayPlayer::ShootNearestEnemy(int frame, engine::InputTimeline& timeline) {

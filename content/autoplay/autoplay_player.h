@@ -11,7 +11,8 @@ namespace lastwall::content {
 // the tutorial hint's hole, the enemies on the field, the rooms and their objects) and presses
 // through the input timeline. It chooses a language when asked, taps through dialogues and
 // lessons, shoots at the enemy nearest the wall, takes the continue offer it can pay for, plays
-// room levels by the landing rule, and goes on to the next level.
+// room levels by the landing rule, buys the cheapest thing it can afford at home, and goes on to
+// the next level.
 //
 // It logs a line at every scene change and result panel, and one when ten minutes of game time
 // pass with neither (a softlock). With `moveTestClock` (headless runs) it waits for the energy
@@ -28,12 +29,16 @@ private:
     bool Act(int frame, engine::InputTimeline& timeline);
     bool PressHintHole(int frame, engine::InputTimeline& timeline);
     bool PressButton(int frame, engine::InputTimeline& timeline);
+    // At home: the shop first (the cheapest things the coins pay for), then the next level.
+    bool ShopAndPlay(int frame, engine::InputTimeline& timeline);
     bool ShootNearestEnemy(int frame, engine::InputTimeline& timeline);
     bool MoveHeroInRooms(int frame, engine::InputTimeline& timeline);
 
     engine::Presser finger_;
     std::optional<engine::Vec2> lastHole_;
     int holeTaps_ = 0;
+    bool shopDone_ = false;
+    int shopTaps_ = 0;
     bool moveTestClock_ = false;
     std::string scene_;
     bool resultShown_ = false;
