@@ -42,12 +42,10 @@ constexpr double kIdleClockSeconds = 10;
 // The panels that end a level, in the defence and the room scenes.
 constexpr std::array<std::string_view, 2> kResultPanels{"VictotyUI", "FailUI"};
 
-// The buttons that move the game on, most urgent first: a language on the first start, the
-// reward window, the dialogue's next line, the continue offers that cost nothing but coins or
-// gems, and the result panels' next level.
-constexpr std::array<std::string_view, 7> kButtonsInOrder{
-    "Language0",     "ButtonClaim", "ContinueButton", "FreeButton", "ContinueForGems",
-    "NextRoomLevel", "Next"};
+// The buttons that move the game on, most urgent first: the reward window, the dialogue's next
+// line, the continue offers that cost no advertisement, and the result panels' next level.
+constexpr std::array<std::string_view, 6> kButtonsInOrder{
+    "ButtonClaim", "ContinueButton", "FreeButton", "ContinueForGems", "NextRoomLevel", "Next"};
 // The shop cards' buttons that spend coins: a weapon, an upgrade, a booster charge, an unlock.
 constexpr std::array<std::string_view, 4> kShopBuyButtons{"ButtonBuy", "ButtonUpgrade",
                                                           "ButtonAmmo", "ButtonUnlock"};
@@ -140,6 +138,15 @@ bool AutoplayPlayer::PressHintHole(int frame, engine::InputTimeline& timeline) {
 }
 
 bool AutoplayPlayer::PressButton(int frame, engine::InputTimeline& timeline) {
+    // The language window: a language once, then its close button.
+    if (engine::FindLiveWidget("Language0")) {
+        engine::GameObject* close = engine::FindLiveWidget("ButtonClose");
+        engine::GameObject* button =
+            languageChosen_ && close ? close : engine::FindLiveWidget("Language0");
+        languageChosen_ = true;
+        finger_.Tap(timeline, frame, *engine::LiveWidgetCentre(*button), kPauseAfterTapFrames);
+        return true;
+    }
     for (std::string_view name : kButtonsInOrder) {
         engine::GameObject* button = engine::FindLiveWidget(name);
         if (!button) continue;

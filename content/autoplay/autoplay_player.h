@@ -37,6 +37,7 @@ private:
     engine::Presser finger_;
     std::optional<engine::Vec2> lastHole_;
     int holeTaps_ = 0;
+    bool languageChosen_ = false;
     bool shopDone_ = false;
     int shopTaps_ = 0;
     bool moveTestClock_ = false;

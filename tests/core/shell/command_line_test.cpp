@@ -7,10 +7,11 @@
 using lastwall::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto parsed = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d",
-                                    "--seed", "9", "--fixed-dt", "0.02", "--log-level", "warning",
-                                    "--screenshot", "shot.png", "--scene", "ServicesTest",
-                                    "--input", "in.txt", "--level", "100"});
+    auto parsed = ParseCommandLine(
+        {"--headless", "--frames",   "120",          "--data-dir",  "/tmp/d",  "--seed",
+         "9",          "--fixed-dt", "0.02",         "--log-level", "warning", "--screenshot",
+         "shot.png",   "--scene",    "ServicesTest", "--input",     "in.txt",  "--level",
+         "100",        "--autoplay"});
     ASSERT_EQ(parsed.error, "");
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -23,6 +24,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(o.scene, "ServicesTest");
     EXPECT_EQ(o.input, "in.txt");
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_FALSE(ParseCommandLine({}).options.autoplay);
     EXPECT_EQ(ParseCommandLine({}).options.scene, "Menu");
     EXPECT_EQ(o.level, 100);
 }

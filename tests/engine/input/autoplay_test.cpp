@@ -60,7 +60,8 @@ TEST(Autoplay, OnlyAWidgetAPersonCouldPressIsLive) {
         UiScene scene;
         std::vector<std::string> clicks;
         Canvas* canvas = scene.AddCanvas("Canvas", 0);
-        Button* button = scene.AddButton(canvas->transform(), "Button", c.corner, {100, 80}, clicks);
+        Button* button =
+            scene.AddButton(canvas->transform(), "Button", c.corner, {100, 80}, clicks);
         button->interactable = c.interactable;
         button->gameObject()->SetActive(c.active);
         scene.runtime.RunFrames(1);
