@@ -73,6 +73,13 @@ std::optional<long long> NumberShown(const engine::GameObject& object) {
     return digits ? std::optional<long long>(number) : std::nullopt;
 }
 
+// The gems the continue window shows cover the price on `button`.
+bool GemsPayFor(const engine::GameObject& button) {
+    engine::GameObject* bank = engine::GameObject::Find("BankGems");
+    std::optional<long long> price = NumberShown(button);
+    return bank && price && NumberShown(*bank).value_or(0) >= *price;
+}
+
 std::optional<engine::Vec2> HintHole() {
     engine::GameObject* mask = engine::GameObject::Find("BlackMaskMain");
     engine::Transform* hole = mask ? mask->transform()->Find("CutOut") : nullptr;
@@ -149,7 +156,7 @@ bool AutoplayPlayer::PressButton(int frame, engine::InputTimeline& timeline) {
     }
     for (std::string_view name : kButtonsInOrder) {
         engine::GameObject* button = engine::FindLiveWidget(name);
-        if (!button) continue;
+        if (!button || (name == "ContinueForGems" && !GemsPayFor(*button))) continue;
         finger_.Tap(timeline, frame, *engine::LiveWidgetCentre(*button), kPauseAfterTapFrames);
         return true;
     }
