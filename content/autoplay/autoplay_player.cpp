@@ -95,7 +95,14 @@ AutoplayPlayer::AutoplayPlayer(bool moveTestClock) : moveTestClock_(moveTestCloc
 
 void AutoplayPlayer::Plan(int frame, engine::InputTimeline& timeline) {
     WatchProgress(frame);
-    if (moveTestClock_) platform::LocalClock::AdvanceTestClock(engine::Time::unscaledDeltaTime());
+    if (moveTestClock_) {
+        // The clock counts whole seconds: game time is carried until it makes one.
+        clockCarry_ += engine::Time::unscaledDeltaTime();
+        if (clockCarry_ >= 1) {
+            platform::LocalClock::AdvanceTestClock(1);
+            clockCarry_ -= 1;
+        }
+    }
     if (frame % kLookEveryFrames != 0 || finger_.Busy(frame)) return;
     if (!Act(frame, timeline) && moveTestClock_)
         platform::LocalClock::AdvanceTestClock(kIdleClockSeconds);

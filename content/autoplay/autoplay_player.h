@@ -41,6 +41,7 @@ private:
     bool shopDone_ = false;
     int shopTaps_ = 0;
     bool moveTestClock_ = false;
+    double clockCarry_ = 0;
     std::string scene_;
     bool resultShown_ = false;
     int lastChangeFrame_ = 0;
