@@ -59,18 +59,20 @@ std::optional<engine::Vec2> CentreOf(engine::GameObject& object) {
     return engine::ScreenPointOf(object.transform()->position());
 }
 
-// The number a text shows (its digits run together); none without digits.
+// The number the first text with digits on `object` or under it shows (its digits run together,
+// so "1 200" reads 1200); none without one.
 std::optional<long long> NumberShown(const engine::GameObject& object) {
-    const auto* text = object.GetComponentInChildren<engine::Text>();
-    if (!text) return std::nullopt;
-    long long number = 0;
-    bool digits = false;
-    for (char c : text->text())
-        if (c >= '0' && c <= '9' && number < std::numeric_limits<long long>::max() / 10) {
-            number = number * 10 + (c - '0');
-            digits = true;
-        }
-    return digits ? std::optional<long long>(number) : std::nullopt;
+    for (const engine::Text* text : object.GetComponentsInChildren<engine::Text>()) {
+        long long number = 0;
+        bool digits = false;
+        for (char c : text->text())
+            if (c >= '0' && c <= '9' && number < std::numeric_limits<long long>::max() / 10) {
+                number = number * 10 + (c - '0');
+                digits = true;
+            }
+        if (digits) return number;
+    }
+    return std::nullopt;
 }
 
 // The gems the continue window shows cover the price on `button`.

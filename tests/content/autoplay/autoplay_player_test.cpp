@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/sdl/headless_front_end.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_scene.h"
 #include "platform/time/local_clock.h"
 
 using platform::LocalClock;
@@ -28,4 +33,55 @@ TEST(AutoplayPlayer, WithNothingToPressAHeadlessRunMovesTheClockOnToWaitForEnerg
     EXPECT_NEAR(ClockSecondsOver(true, 1200), 20 + 100 * 10, 11);
     // A window run waits the real time.
     EXPECT_LT(ClockSecondsOver(false, 1200), 5);
+}
+
+namespace {
+// A home screen of named buttons; each tap is recorded and a bought card's button goes away.
+struct HomeScreen {
+    UiScene scene;
+    std::vector<std::string> taps;
+    engine::Canvas* canvas = scene.AddCanvas("Canvas", 0);
+    int x = 20;
+
+    engine::Button* Add(const std::string& name, const std::string& label = {}) {
+        engine::Button* button =
+            scene.AddButton(canvas->transform(), name, {float(x), 300}, {100, 60}, taps);
+        x += 120;
+        // A caption without digits before the price, as on the shop's cards.
+        for (const std::string& shown : {std::string("BUY"), label}) {
+            if (label.empty()) break;
+            engine::GameObject* text = engine::CreateObject("Text", button->transform());
+            text->AddComponent<engine::RectTransform>();
+            text->AddComponent<engine::Text>()->SetText(shown);
+        }
+        return button;
+    }
+};
+}  // namespace
+
+TEST(AutoplayPlayer, AtHomeItBuysTheCheapestThingItCanAffordThenPlays) {
+    HomeScreen home;
+    engine::Button* play = home.Add("ButPlayBattle");
+    engine::Button* shop = home.Add("BtnShop");
+    engine::Button* close = home.Add("BtnShopClose");
+    home.Add("Coins", "1 200");
+    engine::Button* costly = home.Add("ButtonUpgrade", "1 500");
+    engine::Button* cheap = home.Add("ButtonBuy", "300");
+    engine::Button* charge = home.Add("ButtonAmmo", "900");
+    engine::Button* cards[] = {costly, cheap, charge};
+    auto showShop = [&](bool open) {
+        close->gameObject()->SetActive(open);
+        for (engine::Button* card : cards) card->gameObject()->SetActive(open);
+    };
+    showShop(false);
+    shop->onClick.AddListener([&] { showShop(true); });
+    close->onClick.AddListener([&] { showShop(false); });
+    cheap->onClick.AddListener([&] { cheap->gameObject()->SetActive(false); });
+    charge->onClick.AddListener([&] { charge->gameObject()->SetActive(false); });
+    play->onClick.AddListener([&] { play->gameObject()->SetActive(false); });
+    home.scene.frontEnd->SetAutoplayer(std::make_unique<lastwall::content::AutoplayPlayer>(false));
+    home.scene.runtime.RunFrames(600);
+    // The coins shown stay 1 200 here, so the charge is still affordable after the weapon.
+    EXPECT_EQ(home.taps, (std::vector<std::string>{"BtnShop", "ButtonBuy", "ButtonAmmo",
+                                                   "BtnShopClose", "ButPlayBattle"}));
 }
