@@ -8,6 +8,7 @@
 
 #include "battle/enemies/enemy.h"
 #include "core/profile/player_profile.h"
+#include "core/shell/scenes_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -37,7 +38,7 @@ constexpr int kPauseAfterMoveFrames = 90;
 constexpr int kTapsBeforeLookingAround = 3;
 // Ten minutes of game time at 60 frames a second.
 constexpr int kSoftlockFrames = 10 * 60 * 60;
-// How far the test clock moves on at each look that finds nothing to press.
+// How far the test clock moves on at each look at the home screen that finds nothing to press.
 constexpr double kIdleClockSeconds = 10;
 // The panels that end a level, in the defence and the room scenes.
 constexpr std::array<std::string_view, 2> kResultPanels{"VictotyUI", "FailUI"};
@@ -106,7 +107,8 @@ void AutoplayPlayer::Plan(int frame, engine::InputTimeline& timeline) {
         }
     }
     if (frame % kLookEveryFrames != 0 || finger_.Busy(frame)) return;
-    if (!Act(frame, timeline) && moveTestClock_)
+    // Energy is spent and waited for at home; elsewhere time runs as it is played.
+    if (!Act(frame, timeline) && moveTestClock_ && scene_ == platform::EnumName(SCENES_NAMES::Menu))
         platform::LocalClock::AdvanceTestClock(kIdleClockSeconds);
 }
 

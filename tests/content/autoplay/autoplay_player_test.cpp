@@ -14,12 +14,14 @@
 using platform::LocalClock;
 
 namespace {
-// Seconds the local clock moves in `frames` frames of a scene with nothing to press.
-double ClockSecondsOver(bool moveTestClock, int frames) {
+// Seconds the local clock moves in `frames` frames of scene `scene` with nothing to press.
+double ClockSecondsOver(const std::string& scene, bool moveTestClock, int frames) {
     engine::Runtime runtime;
     auto front = std::make_unique<engine::HeadlessFrontEnd>();
     front->SetAutoplayer(std::make_unique<lastwall::content::AutoplayPlayer>(moveTestClock));
     runtime.SetFrontEnd(std::move(front));
+    engine::SceneManager::Register(scene, 0, [](engine::Scene&) {});
+    runtime.LoadSceneNow(scene);
     const auto start = LocalClock::Now();
     runtime.RunFrames(frames);
     const double moved = LocalClock::ElapsedSeconds(start, LocalClock::Now());
@@ -28,11 +30,12 @@ double ClockSecondsOver(bool moveTestClock, int frames) {
 }
 }  // namespace
 
-TEST(AutoplayPlayer, WithNothingToPressAHeadlessRunMovesTheClockOnToWaitForEnergy) {
+TEST(AutoplayPlayer, WithNothingToPressAtHomeAHeadlessRunMovesTheClockOnToWaitForEnergy) {
     // 1200 frames: 20 s of game time and 100 looks that find nothing, 10 s of clock each.
-    EXPECT_NEAR(ClockSecondsOver(true, 1200), 20 + 100 * 10, 11);
-    // A window run waits the real time.
-    EXPECT_LT(ClockSecondsOver(false, 1200), 5);
+    EXPECT_NEAR(ClockSecondsOver("Menu", true, 1200), 20 + 100 * 10, 11);
+    // Away from home, and in a window run, the clock keeps the time played.
+    EXPECT_NEAR(ClockSecondsOver("Playing", true, 1200), 20, 2);
+    EXPECT_LT(ClockSecondsOver("Menu", false, 1200), 5);
 }
 
 namespace {
