@@ -38,7 +38,7 @@ constexpr int kPauseAfterMoveFrames = 90;
 constexpr int kTapsBeforeLookingAround = 3;
 // Ten minutes of game time at 60 frames a second.
 constexpr int kSoftlockFrames = 10 * 60 * 60;
-// How far the test clock moves on at each look at the home screen that finds nothing to press.
+// How far the test clock moves on at each look at the home screen.
 constexpr double kIdleClockSeconds = 10;
 // The panels that end a level, in the defence and the room scenes.
 constexpr std::array<std::string_view, 2> kResultPanels{"VictotyUI", "FailUI"};
@@ -106,10 +106,11 @@ void AutoplayPlayer::Plan(int frame, engine::InputTimeline& timeline) {
             clockCarry_ -= 1;
         }
     }
-    if (frame % kLookEveryFrames != 0 || finger_.Busy(frame)) return;
+    if (frame % kLookEveryFrames != 0) return;
     // Energy is spent and waited for at home; elsewhere time runs as it is played.
-    if (!Act(frame, timeline) && moveTestClock_ && scene_ == platform::EnumName(SCENES_NAMES::Menu))
+    if (moveTestClock_ && scene_ == platform::EnumName(SCENES_NAMES::Menu))
         platform::LocalClock::AdvanceTestClock(kIdleClockSeconds);
+    if (!finger_.Busy(frame)) Act(frame, timeline);
 }
 
 void AutoplayPlayer::WatchProgress(int frame) {
@@ -134,13 +135,16 @@ void AutoplayPlayer::WatchProgress(int frame) {
     }
 }
 
-bool AutoplayPlayer::Act(int frame, engine::InputTimeline& timeline) {
+void AutoplayPlayer::Act(int frame, engine::InputTimeline& timeline) {
     if (!engine::FindObjectsOfType<RoomPlayer>().empty()) {
         // In the rooms a lesson's hole shows where to drag the hero.
-        return PressButton(frame, timeline) || MoveHeroInRooms(frame, timeline);
+        if (!PressButton(frame, timeline)) MoveHeroInRooms(frame, timeline);
+        return;
     }
-    return PressHintHole(frame, timeline) || PressButton(frame, timeline) ||
-           ShopAndPlay(frame, timeline) || ShootNearestEnemy(frame, timeline);
+    if (PressHintHole(frame, timeline) || PressButton(frame, timeline) ||
+        ShopAndPlay(frame, timeline))
+        return;
+    ShootNearestEnemy(frame, timeline);
 }
 
 bool AutoplayPlayer::PressHintHole(int frame, engine::InputTimeline& timeline) {
@@ -206,6 +210,8 @@ bool AutoplayPlayer::ShopAndPlay(int frame, engine::InputTimeline& timeline) {
     }
     engine::GameObject* play = engine::FindLiveWidget("ButPlayBattle");
     if (!play) return false;
+    // A window over the home screen (the energy window when there was none to play) closes.
+    if (engine::GameObject* window = engine::FindLiveWidget("ButtonClose")) return tap(*window);
     if (!shopDone_) {
         if (engine::GameObject* shop = engine::FindLiveWidget("BtnShop")) return tap(*shop);
     }

@@ -16,8 +16,8 @@ namespace lastwall::content {
 //
 // It logs a line at every scene change and result panel, and one when ten minutes of game time
 // pass with neither (a softlock). With `moveTestClock` (headless runs) it waits for the energy
-// timer by moving the local test clock on while the home screen has nothing to press, instead of
-// waiting the real minutes.
+// timer by moving the local test clock on 10 s at each look at the home screen, instead of waiting
+// the real minutes.
 class AutoplayPlayer : public engine::Autoplayer {
 public:
     explicit AutoplayPlayer(bool moveTestClock);
@@ -26,7 +26,7 @@ public:
 
 private:
     void WatchProgress(int frame);
-    bool Act(int frame, engine::InputTimeline& timeline);
+    void Act(int frame, engine::InputTimeline& timeline);
     bool PressHintHole(int frame, engine::InputTimeline& timeline);
     bool PressButton(int frame, engine::InputTimeline& timeline);
     // At home: the shop first (the cheapest things the coins pay for), then the next level.
