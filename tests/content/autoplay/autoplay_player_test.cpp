@@ -88,3 +88,20 @@ TEST(AutoplayPlayer, AtHomeItBuysTheCheapestThingItCanAffordThenPlays) {
     EXPECT_EQ(home.taps, (std::vector<std::string>{"BtnShop", "ButtonBuy", "ButtonAmmo",
                                                    "BtnShopClose", "ButPlayBattle"}));
 }
+
+TEST(AutoplayPlayer, ItTapsTheHintsHoleAndLooksAroundWhenTapsThereDoNotMoveItOn) {
+    HomeScreen screen;
+    engine::GameObject* mask = engine::CreateObject("BlackMaskMain", screen.canvas->transform());
+    mask->AddComponent<engine::RectTransform>();
+    // The hole lies over a button the lesson asks for; the lesson never moves on.
+    engine::Button* asked =
+        screen.scene.AddButton(mask->transform(), "CutOut", {600, 300}, {100, 60}, screen.taps);
+    screen.Add("Next");
+    screen.scene.frontEnd->SetAutoplayer(
+        std::make_unique<lastwall::content::AutoplayPlayer>(false));
+    screen.scene.runtime.RunFrames(12 * 3 * 8);
+    ASSERT_GE(screen.taps.size(), 6u);
+    // Three taps in the hole, then the hole and the other buttons by turns.
+    EXPECT_EQ(std::vector<std::string>(screen.taps.begin(), screen.taps.begin() + 6),
+              (std::vector<std::string>{"CutOut", "CutOut", "CutOut", "Next", "CutOut", "Next"}));
+}
