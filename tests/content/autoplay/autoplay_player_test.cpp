@@ -94,8 +94,7 @@ TEST(AutoplayPlayer, ItTapsTheHintsHoleAndLooksAroundWhenTapsThereDoNotMoveItOn)
     engine::GameObject* mask = engine::CreateObject("BlackMaskMain", screen.canvas->transform());
     mask->AddComponent<engine::RectTransform>();
     // The hole lies over a button the lesson asks for; the lesson never moves on.
-    engine::Button* asked =
-        screen.scene.AddButton(mask->transform(), "CutOut", {600, 300}, {100, 60}, screen.taps);
+    screen.scene.AddButton(mask->transform(), "CutOut", {600, 300}, {100, 60}, screen.taps);
     screen.Add("Next");
     screen.scene.frontEnd->SetAutoplayer(
         std::make_unique<lastwall::content::AutoplayPlayer>(false));
