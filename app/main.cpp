@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 
+#include "content/autoplay/autoplay_player.h"
 #include "content/scenes/scene_registry.h"
 #include "core/profile/player_profile.h"
 #include "core/shell/command_line.h"
@@ -82,12 +83,14 @@ int main(int argc, char** argv) {
     if (launch.headless) {
         auto front = std::make_unique<engine::HeadlessFrontEnd>(std::move(script));
         if (!launch.screenshot.empty()) front->SetScreenshot(launch.screenshot, launch.frames);
+        if (launch.autoplay) front->SetAutoplayer(std::make_unique<content::AutoplayPlayer>(true));
         runtime.SetFrontEnd(std::move(front));
     } else {
         engine::WindowOptions window;
         window.screenshotFile = launch.screenshot;
         window.screenshotFrame = launch.frames;
         window.script = std::move(script);
+        if (launch.autoplay) window.autoplayer = std::make_shared<content::AutoplayPlayer>(false);
         auto front = engine::WindowFrontEnd::Create(window);
         if (!front) {
             std::cerr << "lastwall: cannot open the game window (see the log above); "

@@ -84,6 +84,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) break;
         } else if (arg == "--scene") {
             if (!value(o.scene)) break;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
         } else if (arg == "--input") {
             if (!value(o.input)) break;
         } else if (arg == "--random-input") {
@@ -105,7 +107,7 @@ std::string UsageText() {
     return "usage: lastwall [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
            "                [--seed N] [--fixed-dt S] [--log-level debug|warning|error]\n"
            "                [--screenshot FILE] [--scene NAME] [--input FILE] [--level N]\n"
-           "                [--random-input SEED] [--quit-after-level]\n";
+           "                [--random-input SEED] [--quit-after-level] [--autoplay]\n";
 }
 
 engine::LogLevel TerminalLogLevel(const LaunchOptions& options) {

@@ -24,6 +24,8 @@ struct LaunchOptions {
     std::string scene = "Menu";
     // A scripted-input file (see engine/input/input_script.h); empty: none.
     std::string input;
+    // A player that reads the screen and presses through the game (--autoplay).
+    bool autoplay = false;
     int level = 0;  // 0: the splash loads the home scene
     // Seeded random touches in the scripted-input format (engine/input/random_input.h).
     uint64_t randomInputSeed = 0;

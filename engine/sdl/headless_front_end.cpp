@@ -28,6 +28,7 @@ void HeadlessFrontEnd::SetScreenshot(std::string file, int frame) {
 
 void HeadlessFrontEnd::PollInput(Runtime&) {
     InputFeed::BeginFrame(Time::unscaledDeltaTime());
+    if (autoplayer_) autoplayer_->Plan(Time::frameCount(), timeline_);
     timeline_.Feed(Time::frameCount());
     EventSystem::ProcessInput();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/front_end.h"
+#include "engine/input/autoplay.h"
 #include "engine/input/input_timeline.h"
 #include "engine/render/draw_list.h"
 
@@ -20,6 +21,8 @@ public:
     ~HeadlessFrontEnd() override;
 
     InputTimeline& timeline() { return timeline_; }
+    // A player that adds its presses to the timeline each frame (--autoplay).
+    void SetAutoplayer(std::unique_ptr<Autoplayer> player) { autoplayer_ = std::move(player); }
     // Writes a PNG of frame `frame` (the frame the run is asked to end in, when 0 or less).
     void SetScreenshot(std::string file, int frame);
     // Draws every frame into memory from now on (tests that read pixels).
@@ -37,6 +40,7 @@ private:
     void Render();
 
     InputTimeline timeline_;
+    std::unique_ptr<Autoplayer> autoplayer_;
     std::string screenshotFile_;
     int screenshotFrame_ = 0;
     bool screenshotTaken_ = false;

@@ -149,6 +149,7 @@ void WindowFrontEnd::PollInput(Runtime& runtime) {
                 break;
         }
     }
+    if (options_.autoplayer) options_.autoplayer->Plan(Time::frameCount(), options_.script);
     options_.script.Feed(Time::frameCount());
     EventSystem::ProcessInput();
 }

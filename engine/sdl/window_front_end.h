@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/front_end.h"
+#include "engine/input/autoplay.h"
 #include "engine/input/input_timeline.h"
 #include "engine/render/draw_list.h"
 
@@ -25,6 +26,8 @@ struct WindowOptions {
     int screenshotFrame = 0;
     // Scripted input (--input), fed after the window's own events of each frame.
     InputTimeline script;
+    // A player that adds its presses to `script` each frame (--autoplay).
+    std::shared_ptr<Autoplayer> autoplayer;
 };
 
 // The game in an SDL2 window: a resizable window that shows the game's 16:9 screen

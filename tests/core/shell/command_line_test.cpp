@@ -28,7 +28,8 @@ TEST(CommandLine, ReadsEveryOption) {
                                     "100",
                                     "--random-input",
                                     "18446744073709551615",
-                                    "--quit-after-level"});
+                                    "--quit-after-level",
+                                    "--autoplay"});
     ASSERT_EQ(parsed.error, "");
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -41,6 +42,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(o.scene, "ServicesTest");
     EXPECT_EQ(o.input, "in.txt");
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_FALSE(ParseCommandLine({}).options.autoplay);
     EXPECT_EQ(ParseCommandLine({}).options.scene, "Menu");
     EXPECT_EQ(o.level, 100);
     EXPECT_TRUE(o.randomInput);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/input/autoplay.h"
+
+namespace lastwall::content {
+
+// The player of --autoplay: it looks at what a person would see (the buttons that can be pressed,
+// the tutorial hint's hole, the enemies on the field, the rooms and their objects) and presses
+// through the input timeline. It chooses a language when asked, taps through dialogues and
+// lessons, shoots at the enemy nearest the wall, takes the continue offer it can pay for, plays
+// room levels by the landing rule, buys the cheapest thing it can afford at home, and goes on to
+// the next level.
+//
+// It logs a line at every scene change and result panel, and one when ten minutes of game time
+// pass with neither (a softlock). With `moveTestClock` (headless runs) it waits for the energy
+// timer by moving the local test clock on 10 s at each look at the home screen, instead of waiting
+// the real minutes.
+class AutoplayPlayer : public engine::Autoplayer {
+public:
+    explicit AutoplayPlayer(bool moveTestClock);
+
+    void Plan(int frame, engine::InputTimeline& timeline) override;
+
+private:
+    void WatchProgress(int frame);
+    void Act(int frame, engine::InputTimeline& timeline);
+    bool PressHintHole(int frame, engine::InputTimeline& timeline);
+    bool PressButton(int frame, engine::InputTimeline& timeline);
+    // At home: the shop first (the cheapest things the coins pay for), then the next level.
+    bool ShopAndPlay(int frame, engine::InputTimeline& timeline);
+    bool ShootNearestEnemy(int frame, engine::InputTimeline& timeline);
+    bool MoveHeroInRooms(int frame, engine::InputTimeline& timeline);
+
+    engine::Presser finger_;
+    std::optional<engine::Vec2> lastHole_;
+    int holeTaps_ = 0;
+    bool languageChosen_ = false;
+    bool shopDone_ = false;
+    int shopTaps_ = 0;
+    bool moveTestClock_ = false;
+    double clockCarry_ = 0;
+    std::string scene_;
+    bool resultShown_ = false;
+    int lastChangeFrame_ = 0;
+    bool softlockReported_ = false;
+};
+
+}  // namespace lastwall::content

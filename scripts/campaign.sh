@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Plays a new game headless with --autoplay from the start scene to the end of defence level N
+# (default 30) and prints a table per level. Fails when the run ends before level N, when the
+# player reports a softlock, or when the save fails its integrity check at a start.
+#   scripts/campaign.sh [N]        LASTWALL_BUILD=DIR picks the build folder (default build/)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+levels="${1:-30}"
+build="${LASTWALL_BUILD:-$root/build}"
+data="$(mktemp -d "${TMPDIR:-/tmp}/lastwall-campaign.XXXXXX")"
+echo "campaign to level $levels, data folder $data"
+exec python3 "$root/scripts/campaign_run.py" "$build/lastwall" "$data" "$levels"

@@ -1,0 +1,106 @@
+#include "content/autoplay/autoplay_player.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/sdl/headless_front_end.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_scene.h"
+#include "platform/time/local_clock.h"
+
+using platform::LocalClock;
+
+namespace {
+// Seconds the local clock moves in `frames` frames of scene `scene` with nothing to press.
+double ClockSecondsOver(const std::string& scene, bool moveTestClock, int frames) {
+    engine::Runtime runtime;
+    auto front = std::make_unique<engine::HeadlessFrontEnd>();
+    front->SetAutoplayer(std::make_unique<lastwall::content::AutoplayPlayer>(moveTestClock));
+    runtime.SetFrontEnd(std::move(front));
+    engine::SceneManager::Register(scene, 0, [](engine::Scene&) {});
+    runtime.LoadSceneNow(scene);
+    const auto start = LocalClock::Now();
+    runtime.RunFrames(frames);
+    const double moved = LocalClock::ElapsedSeconds(start, LocalClock::Now());
+    LocalClock::UseSystemClock();
+    return moved;
+}
+}  // namespace
+
+TEST(AutoplayPlayer, WithNothingToPressAtHomeAHeadlessRunMovesTheClockOnToWaitForEnergy) {
+    // 1200 frames: 20 s of game time and 100 looks that find nothing, 10 s of clock each.
+    EXPECT_NEAR(ClockSecondsOver("Menu", true, 1200), 20 + 100 * 10, 11);
+    // Away from home, and in a window run, the clock keeps the time played.
+    EXPECT_NEAR(ClockSecondsOver("Playing", true, 1200), 20, 2);
+    EXPECT_LT(ClockSecondsOver("Menu", false, 1200), 5);
+}
+
+namespace {
+// A home screen of named buttons; each tap is recorded and a bought card's button goes away.
+struct HomeScreen {
+    UiScene scene;
+    std::vector<std::string> taps;
+    engine::Canvas* canvas = scene.AddCanvas("Canvas", 0);
+    int x = 20;
+
+    engine::Button* Add(const std::string& name, const std::string& label = {}) {
+        engine::Button* button =
+            scene.AddButton(canvas->transform(), name, {float(x), 300}, {100, 60}, taps);
+        x += 120;
+        // A caption without digits before the price, as on the shop's cards.
+        for (const std::string& shown : {std::string("BUY"), label}) {
+            if (label.empty()) break;
+            engine::GameObject* text = engine::CreateObject("Text", button->transform());
+            text->AddComponent<engine::RectTransform>();
+            text->AddComponent<engine::Text>()->SetText(shown);
+        }
+        return button;
+    }
+};
+}  // namespace
+
+TEST(AutoplayPlayer, AtHomeItBuysTheCheapestThingItCanAffordThenPlays) {
+    HomeScreen home;
+    engine::Button* play = home.Add("ButPlayBattle");
+    engine::Button* shop = home.Add("BtnShop");
+    engine::Button* close = home.Add("BtnShopClose");
+    home.Add("Coins", "1 200");
+    engine::Button* costly = home.Add("ButtonUpgrade", "1 500");
+    engine::Button* cheap = home.Add("ButtonBuy", "300");
+    engine::Button* charge = home.Add("ButtonAmmo", "900");
+    engine::Button* cards[] = {costly, cheap, charge};
+    auto showShop = [&](bool open) {
+        close->gameObject()->SetActive(open);
+        for (engine::Button* card : cards) card->gameObject()->SetActive(open);
+    };
+    showShop(false);
+    shop->onClick.AddListener([&] { showShop(true); });
+    close->onClick.AddListener([&] { showShop(false); });
+    cheap->onClick.AddListener([&] { cheap->gameObject()->SetActive(false); });
+    charge->onClick.AddListener([&] { charge->gameObject()->SetActive(false); });
+    play->onClick.AddListener([&] { play->gameObject()->SetActive(false); });
+    home.scene.frontEnd->SetAutoplayer(std::make_unique<lastwall::content::AutoplayPlayer>(false));
+    home.scene.runtime.RunFrames(600);
+    // The coins shown stay 1 200 here, so the charge is still affordable after the weapon.
+    EXPECT_EQ(home.taps, (std::vector<std::string>{"BtnShop", "ButtonBuy", "ButtonAmmo",
+                                                   "BtnShopClose", "ButPlayBattle"}));
+}
+
+TEST(AutoplayPlayer, ItTapsTheHintsHoleAndLooksAroundWhenTapsThereDoNotMoveItOn) {
+    HomeScreen screen;
+    engine::GameObject* mask = engine::CreateObject("BlackMaskMain", screen.canvas->transform());
+    mask->AddComponent<engine::RectTransform>();
+    // The hole lies over a button the lesson asks for; the lesson never moves on.
+    screen.scene.AddButton(mask->transform(), "CutOut", {600, 300}, {100, 60}, screen.taps);
+    screen.Add("Next");
+    screen.scene.frontEnd->SetAutoplayer(
+        std::make_unique<lastwall::content::AutoplayPlayer>(false));
+    screen.scene.runtime.RunFrames(12 * 3 * 8);
+    ASSERT_GE(screen.taps.size(), 6u);
+    // Three taps in the hole, then the hole and the other buttons by turns.
+    EXPECT_EQ(std::vector<std::string>(screen.taps.begin(), screen.taps.begin() + 6),
+              (std::vector<std::string>{"CutOut", "CutOut", "CutOut", "Next", "CutOut", "Next"}));
+}

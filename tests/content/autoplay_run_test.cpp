@@ -1,0 +1,47 @@
+// The --autoplay player in runs of the game program: it plays through levels on its own and
+// reports a screen it finds nothing to press on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/game_run.h"
+
+namespace fs = std::filesystem;
+using lastwall::testing::GameRun;
+
+namespace {
+// The saved profile's record (its first line).
+nlohmann::json Save(const fs::path& dataDir) {
+    std::ifstream in(dataDir / "gameData.json");
+    std::string line;
+    std::getline(in, line);
+    return nlohmann::json::parse(line, nullptr, false);
+}
+}  // namespace
+
+TEST(AutoplayRun, WinsTheFirstDefenceLevelTheRoomLessonAfterItAndTheNextLevel) {
+    GameRun run;
+    ASSERT_EQ(run.Start("", "--headless --autoplay --seed 1 --level 1", 12500), 0);
+    const std::string out = run.Output();
+    const size_t room = out.find("Autoplay: frame ");
+    ASSERT_NE(room, std::string::npos) << out.substr(0, 2000);
+    EXPECT_NE(out.find(" scene RoomGame result panel"), std::string::npos);
+    EXPECT_EQ(out.find("Autoplay: softlock"), std::string::npos);
+    const nlohmann::json save = Save(run.folder / "data");
+    EXPECT_GE(save["LevelReached"], 2) << save.dump();
+    EXPECT_GE(save["RoomsLevelReached"], 1) << save.dump();
+}
+
+TEST(AutoplayRun, ASceneWithNothingToPressForTenMinutesIsReportedAsASoftlock) {
+    GameRun run;
+    // The advertisement test panel has no button the player knows.
+    ASSERT_EQ(run.Start("", "--headless --autoplay --scene AdsTest", 10 * 60 * 60 + 200), 0);
+    const std::string out = run.Output();
+    EXPECT_NE(out.find("[error] Autoplay: softlock: no scene change or result panel for 10 "
+                       "minutes of game time in scene AdsTest"),
+              std::string::npos)
+        << out.substr(out.size() - std::min<size_t>(out.size(), 2000));
+}
