@@ -98,8 +98,11 @@ void AddEnergyGemOffer(engine::GameObject* buyWindow) {
     engine::Transform* offer = MakeRect(frame, "_PanelEnergyBuy", Place::Stretch())->transform();
     PriceButton(offer, "_ButtonBuyGreen_GemBig", "_Panel",
                 Place::At({0.5f, 0.5f}, {130, -186}, {220, 72}));
-    MakeText(offer, "_Text_numEnergy", "+0", 30, Place::At({0.5f, 0.5f}, {130, -134}, {200, 36}),
-             engine::TextAnchor::MiddleCenter, kHomeInk);
+    // The energy bought, on a badge at the button's corner.
+    const Place badge = Place::At({0.5f, 0.5f}, {236, -156}, {76, 40});
+    MakeImage(offer, "_Badge", "Sprites/button_yellow", badge)->raycastTarget = false;
+    MakeText(offer, "_Text_numEnergy", "+0", 26, badge, engine::TextAnchor::MiddleCenter, kHomeInk)
+        ->raycastTarget = false;
     auto* window = buyWindow->AddComponent<WinBuyEnergy>();
     window->pathButtonBuyGems = "Panel/_PanelEnergyBuy/";
 }
