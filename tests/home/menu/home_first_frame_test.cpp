@@ -2,6 +2,8 @@
 // the early-level autopilot and its room detour, the two lessons and the update gems.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/profile/player_profile.h"
 #include "engine/core/prefs.h"
 #include "engine/ui/button.h"
@@ -107,6 +109,26 @@ TEST(HomeFirstFrame, TheEnergyLessonHidesTheShopAndTheDialoguesSkipButton) {
     EXPECT_TRUE(PlayerProfile::IsDelayedSaving()) << "held while the lesson's dialogue runs";
     ASSERT_NE(DialogueManager::Instance->skipButton, nullptr);
     EXPECT_FALSE(DialogueManager::Instance->skipButton->gameObject()->activeSelf());
+}
+
+// The energy lesson's gems from a stored maximum that is not whole, below 1, or huge.
+TEST(HomeFirstFrame, TheEnergyLessonReadsABadStoredMaximumSafely) {
+    struct Case {
+        nlohmann::json stored;
+        int gemsAfter;
+    };
+    const Case cases[] = {{{{"string", "five"}}, 10 + 21},
+                          {{{"int", 0}}, 10 + 8},
+                          {{{"int", 2000000000}}, std::numeric_limits<int>::max()}};
+    for (const Case& c : cases) {
+        PlrProfData record = testing::ReturningPlayer(4);
+        record.isResetTutorialEnergy = false;
+        record.Gems = 10;
+        HomeWorld world(record, 3, {{"MaxEnergy", c.stored}});
+        ASSERT_TRUE(
+            world.runtime().RunUntil([] { return PlayerProfile::isResetTutorialEnergy(); }, 3));
+        EXPECT_EQ(PlayerProfile::SavedGems(), c.gemsAfter) << c.stored.dump();
+    }
 }
 
 TEST(HomeFirstFrame, TheUpdateGemsComeOncePerVersion) {

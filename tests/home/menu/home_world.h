@@ -18,10 +18,12 @@ namespace lastwall::testing {
 // headless up to its home scene; scripted input goes to the front end's timeline.
 class HomeWorld {
 public:
-    HomeWorld(const PlrProfData& record, int energy) {
+    // `prefs` adds stored preferences in the file's form ({"Key": {"int": 3}}).
+    HomeWorld(const PlrProfData& record, int energy,
+              nlohmann::json prefs = nlohmann::json::object()) {
         WriteSavedGame(data_.path(), record);
-        std::ofstream(data_.path() / "prefs.json")
-            << nlohmann::json{{"EnergyCount", {{"int", energy}}}}.dump();
+        prefs["EnergyCount"] = {{"int", energy}};
+        std::ofstream(data_.path() / "prefs.json") << prefs.dump();
         runtime_ = std::make_unique<engine::Runtime>(
             engine::RuntimeOptions{.dataDir = data_.str(), .seed = 3});
         auto front = std::make_unique<engine::HeadlessFrontEnd>();
