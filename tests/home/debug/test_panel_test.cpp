@@ -2,6 +2,8 @@
 // cheats, the drop simulator and the reset.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/profile/player_profile.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -100,24 +102,40 @@ TEST(TestPanel, CheatsMarkADebugGameAndTheUnlocksStopAtTheLevelCount) {
     }
 }
 
-// A new game written by the panel is what the next run loads, though no level is passed.
-TEST(TestPanel, ANewGameFromThePanelSurvivesARestart) {
-    testing::TempDir kept;
-    {
+// From no level passed the attempts and stars pass starts at level 1: levels count from 1.
+TEST(TestPanel, UnlockingFromNoLevelPassedTouchesNoLevelZero) {
+    PlrProfData record = testing::ReturningPlayer(0, 0);
+    HomeWorld world(record, 3);
+    world.Frames(30);
+    engine::LogCapture log;
+    engine::CreateObject("Helper")->AddComponent<HelperTestingGame>()->OnButtonClick(
+        engine::CreateObject("CoinAndUnclock"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "does not exist"));
+    EXPECT_EQ(PlayerProfile::LevelPass(), 100);
+}
+
+// A new game written by the panel or the reset component is what the next run loads, though
+// no level is passed.
+TEST(TestPanel, ANewGameFromAResetSurvivesARestart) {
+    const std::function<void()> resets[] = {
+        [] {
+            engine::CreateObject("Helper")->AddComponent<HelperTestingGame>()->OnButtonClick(
+                engine::CreateObject("ResetAllNewBut"));
+        },
+        [] { engine::CreateObject("Reset")->AddComponent<ResetData>()->Reset(); }};
+    for (const auto& reset : resets) {
         HomeWorld world(testing::ReturningPlayer(7), 3);
         world.Frames(30);
-        engine::CreateObject("Helper")->AddComponent<HelperTestingGame>()->OnButtonClick(
-            engine::CreateObject("ResetAllNewBut"));
+        reset();
         world.Frames(5);
         EXPECT_EQ(PlayerProfile::LevelPass(), 0);
-        std::filesystem::copy_file(world.data().path() / "gameData.json",
-                                   kept.path() / "gameData.json");
+        std::ifstream in(world.data().path() / "gameData.json");
+        std::string line;
+        std::getline(in, line);
+        const nlohmann::json saved = nlohmann::json::parse(line);
+        EXPECT_EQ(saved["LevelReached"], 0);
+        EXPECT_EQ(saved["firstStartMode"], true);
     }
-    std::ifstream in(kept.path() / "gameData.json");
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(nlohmann::json::parse(line)["LevelReached"], 0);
-    EXPECT_EQ(nlohmann::json::parse(line)["firstStartMode"], true);
 }
 
 TEST(DropSimulator, WeaponIndexesStayInTheListsAndNeverZero) {
