@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/shop_ui.h"
 #include "content/templates/dialogue_layer.h"
 #include "content/templates/energy_manager.h"
 #include "content/templates/minimize_guard.h"
@@ -35,13 +36,6 @@ void AddMainMenuPanel(MainMenuHomeScene& home, engine::Transform* safe) {
     home.gemsText = AddCurrencyCount(panel, "Gems", "Icons/Currency/currency1", -104);
 }
 
-void AddShopPanel(MainMenuHomeScene& home, engine::Transform* safe) {
-    engine::Image* panel = MakeImage(safe, "ShopPanel", "Sprites/panel_frame",
-                                     Place::At({0.5f, 0.5f}, {0, -40}, {900, 520}));
-    home.shopPanel = panel->gameObject();
-    panel->gameObject()->SetActive(false);
-}
-
 void AddMenuCanvas() {
     engine::Canvas* canvas = MakeCanvas("HomeMenu$$", 0);
     auto* home = canvas->gameObject()->AddComponent<MainMenuHomeScene>();
@@ -51,7 +45,7 @@ void AddMenuCanvas() {
     safe->gameObject()->AddComponent<SafeArea>();
     MakeImage(safe, "Title", "Sprites/logo", Place::At({0.5f, 1}, {0, -40}, {420, 210}));
     AddMainMenuPanel(*home, safe);
-    AddShopPanel(*home, safe);
+    AddShopUI(*home, safe);
 }
 }  // namespace
 
