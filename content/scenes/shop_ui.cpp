@@ -5,6 +5,7 @@
 #include "content/templates/shop_cards.h"
 #include "content/ui/ui_builder.h"
 #include "core/profile/player_profile.h"
+#include "engine/anim/animator.h"
 #include "engine/render/sprites.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -90,6 +91,8 @@ void MakeWeaponSlots(Transform* row) {
         engine::RectTransform* frame = MakeSlotFrame(row, "WeaponSlot", i);
         auto* slot = frame->gameObject()->AddComponent<SlotShop>();
         slot->slotId = i;
+        AddPulse(frame->gameObject(), "Highlighted");
+        slot->slotAnim = frame->gameObject()->GetComponent<engine::Animator>();
         Transform* t = frame->transform();
         engine::Image* bg = MakeImage(t, "Bg", "Sprites/slot_frame", Place::Stretch());
         slot->bgSlot =
@@ -129,6 +132,8 @@ void MakeItemSlots(Transform* row, TYPE_ITEM kind, int count, const std::string&
         engine::RectTransform* frame = MakeSlotFrame(row, name, i);
         auto* slot = frame->gameObject()->AddComponent<SlotShopItem>();
         slot->slotId = i;
+        AddPulse(frame->gameObject(), "Highlighted");
+        slot->slotAnim = frame->gameObject()->GetComponent<engine::Animator>();
         slot->typeItem = kind;
         Transform* t = frame->transform();
         MakeImage(t, "Bg", "Sprites/slot_frame", Place::Stretch());

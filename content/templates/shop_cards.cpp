@@ -50,10 +50,6 @@ std::shared_ptr<const engine::AnimatorController> PulseController(const std::str
     return controller;
 }
 
-void AddPulse(engine::GameObject* go, const std::string& trigger, float scale = 1) {
-    go->AddComponent<engine::Animator>()->SetController(PulseController(trigger, scale));
-}
-
 // A title, a value and its gain in one row; the row object is returned.
 engine::GameObject* MakeRow(Transform* parent, const std::string& name, const std::string& titleKey,
                             const Place& place, int fontSize, engine::Handle<engine::Text>& title,
@@ -246,6 +242,10 @@ Card* BuildPopup(Transform* parent, const std::string& name, const std::string& 
 }
 }  // namespace
 
+void AddPulse(engine::GameObject* go, const std::string& trigger, float scale) {
+    go->AddComponent<engine::Animator>()->SetController(PulseController(trigger, scale));
+}
+
 std::shared_ptr<engine::Material> ShopGrayscaleMaterial() {
     static const auto material = [] {
         auto m = std::make_shared<engine::Material>("Grayscale");
@@ -337,7 +337,12 @@ engine::GameObject* MakeWeaponInfoPopup(Transform* parent) {
     Transform* ammo = card->ammoCountObj->transform();
     card->currentRangeClipsCountX =
         MakeText(ammo, "X", "x", 20, Place::At({1, 0.5f}, {-150, 0}, {20, 28}));
-    card->currentRangeClipsCount = card->ammoCount;
+    // The clips show on their own label, which the unlimited pistol fills with its title.
+    card->currentRangeClipsCount =
+        MakeText(ammo, "ClipsCount", "", 20, Place::At({1, 0.5f}, {-75, 0}, {150, 28}),
+                 engine::TextAnchor::MiddleRight);
+    engine::Destroy(card->ammoCount->gameObject());
+    card->ammoCount = nullptr;
     card->upgradeRangeClipsCount =
         MakeText(ammo, "Gain", "", 20, Place::At({1, 0.5f}, {0, 0}, {75, 28}),
                  TextAnchor::MiddleRight, kGain);

@@ -23,6 +23,8 @@ engine::GameObject* MakeWeaponInfoPopup(engine::Transform* parent);
 engine::GameObject* MakeBoosterInfoPopup(engine::Transform* parent);
 engine::GameObject* MakeDefenderInfoPopup(engine::Transform* parent);
 
+// An animator that pulses the object (grow and back, around `scale`) when `trigger` is set.
+void AddPulse(engine::GameObject* go, const std::string& trigger, float scale = 1);
 // The grey look of unavailable items and disabled buttons, one for the whole shop.
 std::shared_ptr<engine::Material> ShopGrayscaleMaterial();
 // A label that shows the translation of `key`.
