@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/hero/unit_model.h"
 #include "content/templates/shop_cards.h"
 #include "content/ui/ui_builder.h"
 #include "core/profile/player_profile.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "home/menu/main_menu_home_scene.h"
+#include "home/shop/character_manager_in_shop.h"
 #include "home/shop/shop_manager.h"
 #include "home/shop/slot_shop.h"
 
@@ -195,8 +197,18 @@ void MakeTabs(ShopManager& shop, Transform* root, Transform* area) {
 void MakeShopHero(Transform* root) {
     engine::Image* frame = MakeImage(root, "ShopHero", "Sprites/slot_frame",
                                      Place::At({0, 0.5f}, {10, -30}, {236, 500}));
-    MakeImage(frame->transform(), "Hero", "Sprites/hero", Place::At({0.5f, 0}, {0, 20}, {200, 300}))
-        ->preserveAspect = true;
+    frame->gameObject()->AddComponent<UnitModel>();
+    auto* hero = frame->gameObject()->AddComponent<CharacterManagerInShop>();
+    engine::Image* picture = MakeImage(frame->transform(), "Hero", "Sprites/hero",
+                                       Place::At({0.5f, 0}, {0, 20}, {200, 300}));
+    picture->preserveAspect = true;
+    hero->heroPicture = picture;
+    // The weapon the hero shows, held up in front of it.
+    engine::Image* weapon =
+        MakeImage(frame->transform(), "Weapon", "", Place::At({0.5f, 0}, {0, 330}, {256, 256}));
+    weapon->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    weapon->raycastTarget = false;
+    hero->weaponPicture = weapon;
 }
 }  // namespace
 
