@@ -68,23 +68,28 @@ engine::RectTransform* MakeSlotFrame(Transform* row, const std::string& name, in
                     Place::At({0, 0.5f}, {10 + index * kSlotStep, 0}, {kSlotSize, kSlotSize}));
 }
 
-// The unlock group of a locked slot: a lock and the coins price button (and one for gems).
+// The unlock group of a locked slot: a lock and the coins price button, or, where gems pay too,
+// the price over a coins button and a gems button.
 engine::GameObject* MakeSlotBuyGroup(Transform* slot, engine::Handle<engine::Text>& price,
                                      engine::Button** coins, engine::Button** gems) {
     engine::RectTransform* group = MakeRect(slot, "BuyButton", Place::Stretch());
-    MakeImage(group->transform(), "Lock", "Sprites/icon_lock",
-              Place::At({0.5f, 1}, {0, -6}, {44, 44}));
+    Transform* t = group->transform();
     engine::Text* label = nullptr;
-    const float w = gems ? 54 : kSlotSize - 8;
-    *coins = MakePriceButton(group->transform(), "ButExpandSlot", "Sprites/button_yellow", "",
-                             Place::At({0, 0}, {4, 4}, {w, 44}), &label);
-    price = label;
-    if (gems) {
-        engine::Text* gemLabel = nullptr;
-        *gems = MakePriceButton(group->transform(), "ButExpandSlotGems", "Sprites/button_blue", "",
-                                Place::At({1, 0}, {-4, 4}, {w, 44}), &gemLabel,
-                                "Icons/Currency/currency1");
+    if (!gems) {
+        MakeImage(t, "Lock", "Sprites/icon_lock", Place::At({0.5f, 1}, {0, -6}, {44, 44}));
+        *coins = MakePriceButton(t, "ButExpandSlot", "Sprites/button_yellow", "",
+                                 Place::At({0, 0}, {4, 4}, {kSlotSize - 8, 44}), &label);
+        price = label;
+        return group->gameObject();
     }
+    MakeImage(t, "Lock", "Sprites/icon_lock", Place::At({0.5f, 1}, {0, -4}, {34, 34}));
+    price = MakeText(t, "Price", "", 20, Place::At({0.5f, 1}, {0, -38}, {kSlotSize, 24}));
+    const float w = (kSlotSize - 12) / 2;
+    *coins = MakePriceButton(t, "ButExpandSlot", "Sprites/button_yellow", "",
+                             Place::At({0, 0}, {4, 4}, {w, 42}), &label);
+    *gems =
+        MakePriceButton(t, "ButExpandSlotGems", "Sprites/button_blue", "",
+                        Place::At({1, 0}, {-4, 4}, {w, 42}), &label, "Icons/Currency/currency1");
     return group->gameObject();
 }
 

@@ -327,7 +327,9 @@ const engine::Template& DefenderCardTemplate() {
                 title->gameObject()->SetName("TextActionBuy");
                 card->textActionBuy = title->gameObject()->GetComponent<engine::Text>();
             }
-            card->clipSize_info->SetActive(false);
+            // Defenders have no clips: the row goes.
+            engine::Destroy(card->clipSize_info.get());
+            card->clipSize_info = nullptr;
         }};
     return kTemplate;
 }
@@ -357,7 +359,10 @@ engine::GameObject* MakeBoosterInfoPopup(Transform* parent) {
 }
 
 engine::GameObject* MakeDefenderInfoPopup(Transform* parent) {
-    return BuildPopup<ShopItemDefender>(parent, "DefenderInfoPopup", "_ttlHires")->gameObject();
+    auto* card = BuildPopup<ShopItemDefender>(parent, "DefenderInfoPopup", "_ttlHires");
+    engine::Destroy(card->clipSize_info.get());
+    card->clipSize_info = nullptr;
+    return card->gameObject();
 }
 
 }  // namespace lastwall::content

@@ -1,5 +1,7 @@
 #include "home/shop/shop_item_weapon.h"
 
+#include <cmath>
+
 #include "core/feedback/counter.h"
 #include "core/locale/localization_manager.h"
 #include "core/profile/player_profile.h"
@@ -22,6 +24,13 @@ const UpgradeStep kNoStep{};
 engine::Color ClipColour(bool full) {
     const float x = full ? 1.0f : 0.0f;
     return {1, x, x, 1};
+}
+
+// Accuracy in percentage points to one decimal; the tables give it as a share (1 = no spread)
+// or, above 1, as a percentage.
+std::string AccuracyPoints(float accuracy) {
+    const float points = std::abs(accuracy) <= 1 ? accuracy * 100 : accuracy;
+    return platform::FloatToText(std::round(points * 10) / 10);
 }
 
 std::string Translated(const std::string& key) {
@@ -163,7 +172,7 @@ void ShopItemWeapon::UpdateVisualParameters() {
         if (isPopupWindow) {
             if (cur < static_cast<int>(UpgradeSteps.size()) - 1) {
                 SetText(upgradeRangeAccurance.get(),
-                        "+" + platform::FloatToText(next.accuracy - now.accuracy));
+                        "+" + AccuracyPoints(next.accuracy - now.accuracy));
                 if (cur == 0)
                     SetText(upgradeRangeClipsCount.get(), "+" + std::to_string(next.defaultClip));
                 else
@@ -192,7 +201,7 @@ void ShopItemWeapon::SetTextCurrentParamItem() {
     SetText(currentRangeClipSizeDescription.get(), Translated("_clipSize"));
     SetText(currentRangeAccuranceDescription.get(), Translated("_ttlAccuracy"));
     Show(currentRangeAccurance.get(), true);
-    const std::string accuracy = IsPistol() ? "99" : platform::FloatToText(step.accuracy);
+    const std::string accuracy = IsPistol() ? "99" : AccuracyPoints(step.accuracy);
     SetText(currentRangeAccurance.get(), accuracy + "%");
     if (playerItemInfo->clipsCount < 0 && IsPistol()) {
         Show(currentRangeClipsCountX.get(), false);

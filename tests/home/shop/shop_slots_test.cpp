@@ -79,9 +79,7 @@ TEST(ShopSlots, TheLastWeaponAndLockedSlotsCannotBeCleared) {
     EXPECT_FALSE(world.data().boosterSlots[2].enableSlot);
     EXPECT_FALSE(ShopWorld::Shown(kBoosterSlots + "2/ButClearSlot"));
     EXPECT_TRUE(ShopWorld::Shown(kBoosterSlots + "2/BuyButton"));
-    EXPECT_EQ(
-        ShopWorld::TextOf(kBoosterSlots + "3/BuyButton/ButExpandSlot/VerticalGroup/Panel/Price"),
-        "9999");
+    EXPECT_EQ(ShopWorld::TextOf(kBoosterSlots + "3/BuyButton/Price"), "9999");
 }
 
 TEST(ShopSlots, ClearingAnEmptyBoosterSlotAnnouncesNoItem) {
