@@ -7,6 +7,7 @@
 #include "core/feedback/floating_text.h"
 #include "core/locale/localized_text.h"
 #include "engine/ui/image.h"
+#include "services/dialogue/dialogue_manager.h"
 #include "tests/home/shop/shop_world.h"
 
 namespace lastwall {
@@ -271,6 +272,26 @@ TEST(ShopCards, TheInfoButtonOpensThePopupOnce) {
     world.Tap(kPistol + "/ButInfoShow");
     EXPECT_EQ(ShopWorld::TextOf(popup + "/Frame/AccuranceInfo/Value"), "99%");
     EXPECT_EQ(ShopWorld::TextOf(popup + "/Frame/AmmoCountObj/ClipsCount"), "Unlimited");
+}
+
+}  // namespace
+}  // namespace lastwall
+
+namespace lastwall {
+namespace {
+
+// At the pistol lesson's level count an upgrade moves the lesson's dialogue on; a scene
+// without a dialogue manager upgrades all the same.
+TEST(ShopCards, TheLessonUpgradeNeedsNoDialogueManager) {
+    ShopWorld world([](PlrProfData& d) { d.LevelReached = PlayerProfile::levelUpgradePistol; });
+    world.OpenShop();
+    ASSERT_NE(DialogueManager::Instance.get(), nullptr);
+    engine::Destroy(DialogueManager::Instance->gameObject());
+    world.Run(1);
+    engine::LogCapture log;
+    world.Tap(kPistol + "/ButtonUpgrade");
+    EXPECT_EQ(world.data().playerWeapons[0].itemUpLevel, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no dialogue manager to move on"));
 }
 
 }  // namespace
