@@ -223,7 +223,7 @@ void AddShopUI(MainMenuHomeScene& home, Transform* safeArea) {
     MakeKeyText(open->transform(), "Text", "_ttlShop", 36, Place::Stretch(8, 4, 8, 4));
 
     engine::Image* shopUI = MakeImage(safeArea, "ShopUI", "Sprites/panel_frame",
-                                      Place::Stretch(16, 16, 16, 132), {0.85f, 0.9f, 1, 1});
+                                      Place::Stretch(16, 12, 16, 140), {0.85f, 0.9f, 1, 1});
     Transform* root = shopUI->transform();
     auto* shop = shopUI->gameObject()->AddComponent<ShopManager>();
     engine::RectTransform* area = MakeRect(root, "Panels", Place::At({0, 0}, {262, 8}, {965, 490}));
@@ -241,8 +241,11 @@ void AddShopUI(MainMenuHomeScene& home, Transform* safeArea) {
     shop->defenderPanel = MakeCardRow(defenders->transform(), PlayerProfile::countDefendersSetup);
     MakeItemSlots(MakeSlotRow(defenders), TYPE_ITEM::DEFENDER, PlayerProfile::countDefendersSlots,
                   "DefenderSlot");
-    // The coin packs join the coins panel with the currency windows.
-    MakeRect(shop->shopPanels[3]->transform(), "CoinsPacks", Place::Stretch());
+    // The coin packs join the coins panel with the currency windows; until then it says so.
+    engine::RectTransform* packs =
+        MakeRect(shop->shopPanels[3]->transform(), "CoinsPacks", Place::Stretch());
+    MakeKeyText(packs->transform(), "ComingSoon", "_ttlComingSoon", 36, Place::Stretch())->color = {
+        0.22f, 0.16f, 0.1f, 1};
 
     shop->gunItem = &WeaponCardTemplate();
     shop->boosterItem = &BoosterCardTemplate();
@@ -253,14 +256,21 @@ void AddShopUI(MainMenuHomeScene& home, Transform* safeArea) {
 
     engine::Button* close = MakeButton(root, "BtnShopClose", "Sprites/icon_close", "",
                                        Place::At({1, 1}, {-8, -8}, {56, 56}));
-    engine::GameObject* openButton = open->gameObject();
-    open->onClick.AddListener([&home, openButton] {
+    // The shop replaces the menu's own parts: its button and the title.
+    engine::Transform* title = safeArea->Find("Title");
+    engine::Handle<engine::GameObject> menuParts[] = {open->gameObject(),
+                                                      title ? title->gameObject() : nullptr};
+    auto showMenuParts = [menuParts](bool act) {
+        for (const auto& part : menuParts)
+            if (part) part->SetActive(act);
+    };
+    open->onClick.AddListener([&home, showMenuParts] {
         home.SetActiveShopUI(true);
-        openButton->SetActive(false);
+        showMenuParts(false);
     });
-    close->onClick.AddListener([&home, openButton] {
+    close->onClick.AddListener([&home, showMenuParts] {
         home.SetActiveShopUI(false);
-        openButton->SetActive(true);
+        showMenuParts(true);
     });
     home.shopPanel = shopUI->gameObject();
     shopUI->gameObject()->SetActive(false);
