@@ -129,8 +129,6 @@ void BuildCard(engine::GameObject& go, ShopItemGeneric& card, const std::string&
         MakeKeyText(root, "CheckboxEquip", "_ttlEquipped", 14, Centre(0, 14, 140, 20))
             ->gameObject();
     card.checkboxEquip->GetComponent<engine::Text>()->color = kGain;
-    card.butInfoShow = MakeButton(root, "ButInfoShow", "Sprites/button_round", "i",
-                                  Place::At({1, 1}, {-4, -44}, {30, 30}));
     engine::Image* fresh = MakeImage(root, "IndicatorNew", "Sprites/button_red",
                                      Place::At({0, 1}, {4, -44}, {46, 22}));
     MakeText(fresh->transform(), "Text", "NEW", 13, Place::Stretch());
@@ -177,6 +175,9 @@ void BuildCard(engine::GameObject& go, ShopItemGeneric& card, const std::string&
         MakePriceButton(locked->transform(), "ButtonUnlock", "Sprites/button_yellow", "_btnUnlock",
                         Place::At({0.5f, 0}, {0, 6}, {140, 40}), &price);
     card.priceUnlock = price;
+    // Above the lock overlay: locked items show their details too.
+    card.butInfoShow = MakeButton(root, "ButInfoShow", "Sprites/button_round", "i",
+                                  Place::At({1, 1}, {-4, -44}, {30, 30}));
 }
 
 template <class Card>

@@ -13,6 +13,7 @@
 namespace lastwall {
 namespace {
 
+using testing::kShop;
 using testing::ShopWorld;
 constexpr int kNone = -100;
 const std::string kPistol = ShopWorld::CardPath("_ShopGuns", "WeaponCard0");
@@ -292,6 +293,36 @@ TEST(ShopCards, TheLessonUpgradeNeedsNoDialogueManager) {
     world.Tap(kPistol + "/ButtonUpgrade");
     EXPECT_EQ(world.data().playerWeapons[0].itemUpLevel, 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no dialogue manager to move on"));
+}
+
+}  // namespace
+}  // namespace lastwall
+
+namespace lastwall {
+namespace {
+
+TEST(ShopCards, BoosterAndDefenderPopupsShowTheirItem) {
+    ShopWorld world;
+    world.OpenShop();
+    struct Case {
+        const char* tab;
+        std::string card, popup, name, damage;
+    };
+    for (const Case& c :
+         {Case{"Tab_ShopBoosters", kGrenade, "BoosterInfoPopup", "Grenade", "120"},
+          Case{"Tab_ShopDefenders", ShopWorld::CardPath("_ShopDefenders", "DefenderCard1"),
+               "DefenderInfoPopup", "Soldier", ""}}) {
+        world.Tap(kShop + "/" + c.tab);
+        world.Tap(c.card + "/ButInfoShow");
+        const std::string popup = kShop + "/" + c.popup;
+        ASSERT_TRUE(ShopWorld::Shown(popup)) << popup;
+        EXPECT_EQ(ShopWorld::TextOf(popup + "/Frame/Name"), c.name);
+        if (!c.damage.empty()) {
+            EXPECT_EQ(ShopWorld::TextOf(popup + "/Frame/DamageInfo/Value"), c.damage);
+        }
+        world.Tap(popup + "/Frame/ButClose");
+        EXPECT_FALSE(ShopWorld::Shown(popup));
+    }
 }
 
 }  // namespace
