@@ -2,6 +2,7 @@
 
 #include "content/scenes/home_parts.h"
 #include "content/scenes/scene_parts.h"
+#include "content/scenes/shop_ui.h"
 #include "content/templates/dialogue_layer.h"
 #include "content/templates/energy_manager.h"
 #include "content/templates/minimize_guard.h"
@@ -48,8 +49,7 @@ void AddMenuCanvas() {
     safe->gameObject()->AddComponent<SafeArea>();
     auto* home = canvas->gameObject()->AddComponent<MainMenuHomeScene>();
     AddHomeMenu(*home, safe);
-    // Filled by the shop's own builder.
-    home->shopPanel = MakeRect(safe, "ShopUI", Place::Stretch())->gameObject();
+    AddShopUI(*home, safe);
     // The map, settings and windows cover the energy bar.
     engine::Transform* windows = MakeCanvas("HomeWindows", 20)->transform();
     engine::Transform* windowsSafe = MakeRect(windows, "SafeArea", Place::Stretch())->transform();
