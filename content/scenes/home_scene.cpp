@@ -2,7 +2,6 @@
 
 #include "content/scenes/home_parts.h"
 #include "content/scenes/scene_parts.h"
-#include "content/scenes/shop_ui.h"
 #include "content/templates/dialogue_layer.h"
 #include "content/templates/energy_manager.h"
 #include "content/templates/minimize_guard.h"
@@ -49,7 +48,6 @@ void AddMenuCanvas() {
     safe->gameObject()->AddComponent<SafeArea>();
     auto* home = canvas->gameObject()->AddComponent<MainMenuHomeScene>();
     AddHomeMenu(*home, safe);
-    AddShopUI(*home, safe);
     // The map, settings and windows cover the energy bar.
     engine::Transform* windows = MakeCanvas("HomeWindows", 20)->transform();
     engine::Transform* windowsSafe = MakeRect(windows, "SafeArea", Place::Stretch())->transform();

@@ -2,6 +2,7 @@
 // chooser of the home screen.
 #include "content/scenes/home_parts.h"
 #include "content/templates/language_chooser.h"
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "home/menu/main_menu_home_scene.h"
 #include "home/menu/win_buy_energy.h"
+#include "home/shop/shop_windows.h"
 
 namespace lastwall::content {
 
@@ -78,9 +80,28 @@ void AddLanguagePanel(MainMenuHomeScene& home, engine::Transform* root) {
     MakeCloseButton(frame, [&home] { home.ButShowSetLanguage(false); });
     home.SetLanguage = frame->parent()->gameObject();
 }
+
+// The shop's cards and slots open these windows; through a weak handle, so a request after the
+// home scene is gone opens nothing.
+void BindShopWindows(MainMenuHomeScene& home) {
+    engine::Handle<MainMenuHomeScene> weak = &home;
+    ShopWindows::openNeedCoinsWin_buyForGems = [weak](engine::Component& caller, int needCoins) {
+        if (MainMenuHomeScene* live = weak.get())
+            live->OpenNeedCoinsWin_buyForGems(needCoins, caller);
+        else
+            engine::Log::Warning("Shop:: the home scene is gone; no coins-for-gems window");
+    };
+    ShopWindows::openWinNeedGems = [weak](int needGems, NEED_GEMS_FOR needGemsFor) {
+        if (MainMenuHomeScene* live = weak.get())
+            live->OpenWinNeedGems(needGems, needGemsFor);
+        else
+            engine::Log::Warning("Shop:: the home scene is gone; no need-gems window");
+    };
+}
 }  // namespace
 
 void AddHomeWindows(MainMenuHomeScene& home, engine::Transform* root) {
+    BindShopWindows(home);
     home.NeedCoinsWin = CoinWindow(home, root, "NeedCoinsWin", false);
     home.NeedCoinsWin_buyForGems = CoinWindow(home, root, "NeedCoinsWin_buyForGems", true);
     AddNeedGemsWindow(home, root);

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "home/menu/coins_manager.h"
 #include "home/menu/main_menu_home_scene.h"
 #include "home/shop/character_manager_in_shop.h"
 #include "home/shop/shop_manager.h"
@@ -199,6 +200,36 @@ void MakeTabs(ShopManager& shop, Transform* root, Transform* area) {
     }
 }
 
+// One coins-for-gems pack: its coins, the bonus over the first pack and the gem price button.
+void MakeCoinPack(Transform* row, int productId) {
+    engine::Image* card = MakeImage(row, "CoinsPack" + std::to_string(productId),
+                                    "Sprites/slot_frame", Place::At({0, 1}, {0, 0}, {150, 330}));
+    auto* pack = card->gameObject()->AddComponent<CoinsManager>();
+    pack->productId = productId;
+    Transform* t = card->transform();
+    MakeImage(t, "Icon", "Icons/Currency/currency0", Place::At({0.5f, 1}, {0, -40}, {96, 96}))
+        ->raycastTarget = false;
+    pack->TEXTCountCoins =
+        MakeText(t, "TEXTCountCoins", "", 28, Place::At({0.5f, 0.5f}, {0, 10}, {140, 40}),
+                 engine::TextAnchor::MiddleCenter);
+    engine::Image* bonus = MakeImage(t, "bonusBlock", "Sprites/button_green",
+                                     Place::At({0.5f, 0.5f}, {0, -44}, {130, 40}));
+    pack->bonusBlock = bonus->gameObject();
+    pack->TEXTbonus = MakeText(bonus->transform(), "TEXTbonus", "", 20, Place::Stretch());
+    engine::Text* price = nullptr;
+    pack->button = MakePriceButton(t, "ButExchangeCoins4Gems", "Sprites/button_blue", "",
+                                   Place::At({0.5f, 0}, {0, 10}, {136, 64}), &price,
+                                   "Icons/Currency/currency1");
+    pack->TextPrice = price;
+}
+
+// The coins panel: every coins-for-gems pack in a scrolling row.
+void MakeCoinPacks(Transform* panel) {
+    const int count = static_cast<int>(PlayerProfile::coinsCountExchageShop.size());
+    engine::GameObject* content = MakeCardRow(panel, count);
+    for (int i = 0; i < count; ++i) MakeCoinPack(content->transform(), i);
+}
+
 void MakeShopHero(Transform* root) {
     engine::Image* frame = MakeImage(root, "ShopHero", "Sprites/slot_frame",
                                      Place::At({0, 0.5f}, {10, -30}, {236, 500}));
@@ -217,12 +248,8 @@ void MakeShopHero(Transform* root) {
 }
 }  // namespace
 
-void AddShopUI(MainMenuHomeScene& home, Transform* safeArea) {
-    engine::Button* open = MakeButton(safeArea, "BtnShop", "Sprites/button_yellow", "",
-                                      Place::At({0, 0}, {40, 40}, {220, 90}));
-    MakeKeyText(open->transform(), "Text", "_ttlShop", 36, Place::Stretch(8, 4, 8, 4));
-
-    engine::Image* shopUI = MakeImage(safeArea, "ShopUI", "Sprites/panel_frame",
+void AddShopUI(MainMenuHomeScene& home, Transform* menu) {
+    engine::Image* shopUI = MakeImage(menu, "ShopUI", "Sprites/panel_frame",
                                       Place::Stretch(16, 12, 16, 140), {0.85f, 0.9f, 1, 1});
     Transform* root = shopUI->transform();
     auto* shop = shopUI->gameObject()->AddComponent<ShopManager>();
@@ -241,11 +268,7 @@ void AddShopUI(MainMenuHomeScene& home, Transform* safeArea) {
     shop->defenderPanel = MakeCardRow(defenders->transform(), PlayerProfile::countDefendersSetup);
     MakeItemSlots(MakeSlotRow(defenders), TYPE_ITEM::DEFENDER, PlayerProfile::countDefendersSlots,
                   "DefenderSlot");
-    // The coin packs join the coins panel with the currency windows; until then it says so.
-    engine::RectTransform* packs =
-        MakeRect(shop->shopPanels[3]->transform(), "CoinsPacks", Place::Stretch());
-    MakeKeyText(packs->transform(), "ComingSoon", "_ttlComingSoon", 36, Place::Stretch())->color = {
-        0.22f, 0.16f, 0.1f, 1};
+    MakeCoinPacks(shop->shopPanels[3]->transform());
 
     shop->gunItem = &WeaponCardTemplate();
     shop->boosterItem = &BoosterCardTemplate();
@@ -254,24 +277,9 @@ void AddShopUI(MainMenuHomeScene& home, Transform* safeArea) {
     shop->shopItemPopup_Booster = MakeBoosterInfoPopup(root);
     shop->shopItemPopup_Defender = MakeDefenderInfoPopup(root);
 
-    engine::Button* close = MakeButton(root, "BtnShopClose", "Sprites/icon_close", "",
-                                       Place::At({1, 1}, {-8, -8}, {56, 56}));
-    // The shop replaces the menu's own parts: its button and the title.
-    engine::Transform* title = safeArea->Find("Title");
-    engine::Handle<engine::GameObject> menuParts[] = {open->gameObject(),
-                                                      title ? title->gameObject() : nullptr};
-    auto showMenuParts = [menuParts](bool act) {
-        for (const auto& part : menuParts)
-            if (part) part->SetActive(act);
-    };
-    open->onClick.AddListener([&home, showMenuParts] {
-        home.SetActiveShopUI(true);
-        showMenuParts(false);
-    });
-    close->onClick.AddListener([&home, showMenuParts] {
-        home.SetActiveShopUI(false);
-        showMenuParts(true);
-    });
+    MakeButton(root, "BtnShopClose", "Sprites/icon_close", "",
+               Place::At({1, 1}, {-8, -8}, {56, 56}))
+        ->onClick.AddListener([&home] { home.BtnShopClose(true); });
     home.shopPanel = shopUI->gameObject();
     shopUI->gameObject()->SetActive(false);
 }

@@ -10,8 +10,8 @@ class MainMenuHomeScene;
 
 namespace lastwall::content {
 
-// The home scene's shop: the button that opens it, and the hidden shop panel `ShopUI` with its
-// tab controller, tabs, card panels, equipment slots, info popups and the shop hero.
-void AddShopUI(MainMenuHomeScene& home, engine::Transform* safeArea);
+// The home scene's hidden shop panel `ShopUI` under the menu panel, with its tab controller,
+// tabs, card panels, equipment slots, info popups, the shop hero and its close button.
+void AddShopUI(MainMenuHomeScene& home, engine::Transform* menu);
 
 }  // namespace lastwall::content

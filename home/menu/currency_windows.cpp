@@ -44,7 +44,11 @@ bool MainMenuHomeScene::LabelShown(const engine::Handle<engine::Text>& label) {
 }
 
 void MainMenuHomeScene::OpenNeedCoinsWin_buyForGems(int needCoins) {
-    StartCoroutine(OpenCoinWindow(NeedCoinsWin_buyForGems.get(), needCoins, true));
+    OpenNeedCoinsWin_buyForGems(needCoins, *this);
+}
+
+void MainMenuHomeScene::OpenNeedCoinsWin_buyForGems(int needCoins, engine::Component& runner) {
+    runner.StartCoroutine(OpenCoinWindow(NeedCoinsWin_buyForGems.get(), needCoins, true));
 }
 
 void MainMenuHomeScene::OpenWinNeedCoins(int needCoins) {

@@ -127,6 +127,8 @@ public:
 
     // ---- Currency windows --------------------------------------------------------------------
     void OpenNeedCoinsWin_buyForGems(int needCoins);
+    // The same routine run on `runner`, so it ends with the card or slot that asked.
+    void OpenNeedCoinsWin_buyForGems(int needCoins, engine::Component& runner);
     void OpenWinNeedCoins(int needCoins);
     void OpenWinNeedGems(int needGems, NEED_GEMS_FOR needGemsFor);
     void CheckExchangeCoins4Gems(int gemPrice, int countBuyCoins, int productId);

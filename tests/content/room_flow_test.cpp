@@ -6,11 +6,13 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "content/scenes/scene_registry.h"
 #include "core/profile/player_profile.h"
+#include "engine/core/prefs.h"
 #include "engine/engine.h"
 #include "support/game_run.h"
 
@@ -24,8 +26,9 @@ std::string ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A save of the game's own making in `dataDir`.
-void WriteSave(const fs::path& dataDir, int levelsPassed, int roomsPassed, int coins) {
+// A save of the game's own making in `dataDir`, with a stored energy count when `energy` is set.
+void WriteSave(const fs::path& dataDir, int levelsPassed, int roomsPassed, int coins,
+               std::optional<int> energy = {}) {
     fs::create_directories(dataDir);
     engine::Runtime runtime({.dataDir = dataDir.string()});
     lastwall::content::RegisterScenes();
@@ -35,6 +38,10 @@ void WriteSave(const fs::path& dataDir, int levelsPassed, int roomsPassed, int c
     PlayerProfile::gameData->RoomsLevelReached = roomsPassed;
     PlayerProfile::gameData->Coins = coins;
     PlayerProfile::SaveJsonMain();
+    if (energy) {
+        engine::Prefs::SetInt(PlayerProfile::EnergyCountKey, *energy);
+        engine::Prefs::Save();
+    }
 }
 
 // The saved profile's record (its first line).

@@ -104,7 +104,7 @@ TEST(HomeFirstFrame, TheEnergyLessonHidesTheShopAndTheDialoguesSkipButton) {
     HomeWorld world(record, 5);
     // Seen on the frame the lesson starts: its dialogue then hands over to the tutorial.
     ASSERT_TRUE(world.runtime().RunUntil([] { return PlayerProfile::isResetTutorialEnergy(); }, 3));
-    EXPECT_FALSE(HomeWorld::Shown("/HomeMenu$$/SafeArea/ShopUI"));
+    EXPECT_FALSE(HomeWorld::Shown("/HomeMenu$$/SafeArea/MenuScene/ShopUI"));
     ASSERT_TRUE(DialogueManager::Instance);
     EXPECT_TRUE(PlayerProfile::IsDelayedSaving()) << "held while the lesson's dialogue runs";
     ASSERT_NE(DialogueManager::Instance->skipButton, nullptr);

@@ -63,7 +63,9 @@ TEST(PlayRouting, WithoutEnergyTheBuyWindowOpensAndTheLevelStartsWhenEnergyComes
 
 // The room play button shows, and the room start pays, only while the next room level exists.
 TEST(PlayRouting, TheRoomButtonFollowsTheRoomLevelFiles) {
-    for (int rooms : {1, 2}) {
+    // Far past the last packaged room level.
+    constexpr int kUnpackaged = 100000;
+    for (int rooms : {1, kUnpackaged}) {
         HomeWorld world(testing::ReturningPlayer(7, rooms), 3);
         world.Frames(30);
         engine::LogCapture log;
@@ -72,7 +74,8 @@ TEST(PlayRouting, TheRoomButtonFollowsTheRoomLevelFiles) {
         world.Frames(90);
         EXPECT_EQ(HomeWorld::Scene(), rooms == 1 ? "RoomGame" : "Menu") << rooms;
         EXPECT_EQ(engine::Prefs::GetInt("EnergyCount"), rooms == 1 ? 2 : 3);
-        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "no room level 2"), rooms == 2);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "no room level 100000"),
+                  rooms == kUnpackaged);
     }
 }
 

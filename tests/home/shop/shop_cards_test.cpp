@@ -231,25 +231,27 @@ TEST(ShopDefender, OnlyForTheUnlockPriceWhenItHasNoUnlockLevel) {
 // Catalogue records the shop cannot sell show "coming soon", each with an error line naming
 // the item, and never divide by their zeros.
 TEST(ShopCards, RecordsThatCannotBeSoldComeSoon) {
-    ShopWorld world;
     engine::LogCapture log;
-    PlayerProfile::weaponsList[2].UpgradeSteps.pop_back();
-    PlayerProfile::weaponsList[3].UpgradeSteps[2].clipSize = 0;
-    PlayerProfile::boostersList[1].countLevelsUpgrade = 0;
+    ShopWorld world({}, [] {
+        PlayerProfile::weaponsList[2].UpgradeSteps.pop_back();
+        PlayerProfile::weaponsList[3].UpgradeSteps[2].clipSize = 0;
+        PlayerProfile::boostersList[1].countLevelsUpgrade = 0;
+    });
     world.OpenShop();
     for (const std::string& card : {ShopWorld::CardPath("_ShopGuns", "WeaponCard2"),
                                     ShopWorld::CardPath("_ShopGuns", "WeaponCard3")}) {
-        EXPECT_EQ(ShopWorld::Find<LocalizedText>(card + "/LockedObj/UnlockAtLevelTitle")->key,
-                  "_ttlComingSoon");
+        auto* title = ShopWorld::Find<LocalizedText>(card + "/LockedObj/UnlockAtLevelTitle");
+        ASSERT_NE(title, nullptr) << card;
+        EXPECT_EQ(title->key, "_ttlComingSoon");
         EXPECT_FALSE(ShopWorld::Shown(card + "/ButtonBuy"));
     }
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "weapon 2 (_weaponShotgun)"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "weapon 3 (_weaponM16)"));
     world.Tap(testing::kShop + "/Tab_ShopBoosters");
-    EXPECT_EQ(ShopWorld::Find<LocalizedText>(ShopWorld::CardPath("_ShopBoosters", "BoosterCard1") +
-                                             "/LockedObj/UnlockAtLevelTitle")
-                  ->key,
-              "_ttlComingSoon");
+    auto* booster = ShopWorld::Find<LocalizedText>(
+        ShopWorld::CardPath("_ShopBoosters", "BoosterCard1") + "/LockedObj/UnlockAtLevelTitle");
+    ASSERT_NE(booster, nullptr);
+    EXPECT_EQ(booster->key, "_ttlComingSoon");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "booster 1 (_boosterFlash)"));
 }
 

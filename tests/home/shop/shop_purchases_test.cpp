@@ -2,6 +2,7 @@
 // records and on the card, and what it reports.
 #include <string>
 
+#include "home/menu/main_menu_home_scene.h"
 #include "tests/home/shop/shop_world.h"
 
 namespace lastwall {
@@ -200,6 +201,24 @@ TEST_P(ShopShortfall, OpensTheNeedCoinsWindowWithTheMissingAmountAndKeepsTheReco
     ASSERT_EQ(world.needCoins.size(), 1u);
     EXPECT_EQ(world.needCoins[0], price - 30);
     EXPECT_EQ(platform::ToJson(world.data()), before);
+    // The home scene's own window shows the amount.
+    EXPECT_TRUE(ShopWorld::Shown("/HomeWindows/NeedCoinsWin_buyForGems"));
+    EXPECT_EQ(MainMenuHomeScene::Instance->needCoinsParam, price - 30);
+}
+
+// The shop's requests reach the home scene's windows only while that scene lives.
+TEST(ShopWindowRequests, AfterTheHomeSceneIsGoneOpenNothing) {
+    ShopWorld world;
+    world.LoadScene("EnemyWalk");
+    engine::LogCapture log;
+    engine::Component* caller =
+        engine::CreateObject("Caller")->AddComponent<engine::RectTransform>();
+    ShopWindows::OpenNeedCoins(*caller, 100);
+    ShopWindows::OpenNeedGems(5, NEED_GEMS_FOR::weapon_slot);
+    world.Run(2);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "the home scene is gone; no coins-for-gems"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the home scene is gone; no need-gems"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,5 +242,27 @@ INSTANTIATE_TEST_SUITE_P(
                   OwnSoldier}),
     [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace
+}  // namespace lastwall
+
+namespace lastwall {
+namespace {
+// The coins tab holds every pack; one bought with gems adds its coins at its shown price.
+TEST(ShopCoins, APackBoughtWithGemsAddsItsCoins) {
+    ShopWorld world([](PlrProfData& d) { d.Gems = 1000; });
+    world.OpenShop();
+    world.Tap(testing::kShop + "/Tab_ShopCoins");
+    for (size_t i = 0; i < PlayerProfile::coinsCountExchageShop.size(); ++i)
+        EXPECT_TRUE(
+            ShopWorld::Shown(ShopWorld::CardPath("_ShopCoins", "CoinsPack" + std::to_string(i))))
+            << i;
+    const std::string pack = ShopWorld::CardPath("_ShopCoins", "CoinsPack1");
+    EXPECT_EQ(ShopWorld::TextOf(pack + "/TEXTCountCoins"), "30,000");
+    const int price = ShopWorld::PriceOn(pack + "/ButExchangeCoins4Gems");
+    ASSERT_GT(price, 0);
+    world.Tap(pack + "/ButExchangeCoins4Gems");
+    EXPECT_EQ(world.data().Coins, 20000 + 30000);
+    EXPECT_EQ(world.data().Gems, 1000 - price);
+}
 }  // namespace
 }  // namespace lastwall

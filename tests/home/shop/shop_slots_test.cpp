@@ -156,11 +156,11 @@ TEST(ShopSlots, AClipPurchaseHighlightsOnlyItsSlot) {
 
 // Records that contradict each other are put right on the shop's first frame.
 TEST(ShopSlots, ContradictingRecordsAreRepairedWithAWarning) {
+    engine::LogCapture log;
     ShopWorld world([](PlrProfData& d) {
         d.playerWeapons[1] = {{1, -3, 0, false}, 5, 125};  // names the pistol's slot
         d.boosterSlots[1].itemIdSlot = 4;                  // a booster not owned
     });
-    engine::LogCapture log;
     world.OpenShop();
     EXPECT_EQ(world.data().playerWeapons[1].slotId, kNone);
     EXPECT_EQ(world.data().playerWeapons[1].itemUpLevel, 0);

@@ -30,16 +30,18 @@
 
 namespace lastwall::testing {
 
-inline const std::string kShop = "/HomeMenu$$/SafeArea/ShopUI";
+inline const std::string kShop = "/HomeMenu$$/SafeArea/MenuScene/ShopUI";
 
 // The real game from its first scene to the home scene, headless, over a saved profile that
-// `prepare` shapes (a played game: 7 levels passed, 20000 coins). The currency windows are
-// caught: each request is recorded with its amount.
+// `prepare` shapes (a played game: 7 levels passed, 20000 coins). Each request for a currency
+// window is recorded with its amount.
 class ShopWorld {
 public:
     using Prepare = std::function<void(PlrProfData&)>;
 
-    explicit ShopWorld(const Prepare& prepare = {}) {
+    // `onHomeLoaded` runs on the frame the home scene arrives, before its shop's first frame.
+    explicit ShopWorld(const Prepare& prepare = {},
+                       const std::function<void()>& onHomeLoaded = {}) {
         ResetProfileStatics();
         PlrProfData saved;
         saved.LevelReached = 7;
@@ -48,19 +50,30 @@ public:
         saved.onDeviceVersion = engine::Application::version();
         if (prepare) prepare(saved);
         WriteText(data_.path() / "gameData.json", SaveFileText(platform::ToJson(saved)));
-        ShopWindows::openNeedCoinsWin_buyForGems = [this](engine::Component&, int coins) {
-            needCoins.push_back(coins);
-        };
-        ShopWindows::openWinNeedGems = [this](int gems, NEED_GEMS_FOR) {
-            needGems.push_back(gems);
-        };
         auto front = std::make_unique<engine::HeadlessFrontEnd>();
         frontEnd_ = front.get();
         runtime_->SetFrontEnd(std::move(front));
         content::RegisterScenes();
         runtime_->LoadSceneNow("Start");
         EXPECT_TRUE(runtime_->RunUntil(
-            [] { return engine::SceneManager::GetActiveScene().name == "Menu"; }, 10));
+            [&] {
+                if (engine::SceneManager::GetActiveScene().name != "Menu") return false;
+                if (onHomeLoaded) onHomeLoaded();
+                return true;
+            },
+            10));
+        // The home scene has bound its windows: each request is recorded on its way there.
+        ShopWindows::openNeedCoinsWin_buyForGems =
+            [this, open = ShopWindows::openNeedCoinsWin_buyForGems](engine::Component& caller,
+                                                                    int coins) {
+                needCoins.push_back(coins);
+                if (open) open(caller, coins);
+            };
+        ShopWindows::openWinNeedGems = [this, open = ShopWindows::openWinNeedGems](
+                                           int gems, NEED_GEMS_FOR needGemsFor) {
+            needGems.push_back(gems);
+            if (open) open(gems, needGemsFor);
+        };
         runtime_->RunFrames(3);
     }
     ~ShopWorld() {
@@ -90,8 +103,12 @@ public:
         runtime_->RunFrames(frames);
     }
     // Opens the shop on its first (weapons) tab and lets the cards load.
-    void OpenShop() { Tap("/HomeMenu$$/SafeArea/BtnShop", 4); }
+    void OpenShop() { Tap("/HomeMenu$$/SafeArea/MenuScene/MainMenuUI/BtnShop", 4); }
     void Run(int frames) { runtime_->RunFrames(frames); }
+    void LoadScene(const std::string& name) {
+        runtime_->LoadSceneNow(name);
+        runtime_->RunFrames(2);
+    }
     // Scrolls a panel's card row to its far end, as a drag would.
     void ScrollToEnd(const std::string& panel) {
         auto* scroll = Find<engine::ScrollRect>(kShop + "/Panels/" + panel + "/Cards");
