@@ -124,9 +124,15 @@ TEST(HomeFirstFrame, TheEnergyLessonReadsABadStoredMaximumSafely) {
         PlrProfData record = testing::ReturningPlayer(4);
         record.isResetTutorialEnergy = false;
         record.Gems = 10;
+        // The remote settings store their maximum on a wall-clock delay, maybe before the
+        // lesson: they store the same value, so the outcome does not hang on the race.
+        const int remoteMaximum = PlrRemoteSettings::MaxEnergy;
+        PlrRemoteSettings::MaxEnergy = c.stored.contains("int") ? c.stored["int"].get<int>() : 5;
         HomeWorld world(record, 3, {{"MaxEnergy", c.stored}});
-        ASSERT_TRUE(
-            world.runtime().RunUntil([] { return PlayerProfile::isResetTutorialEnergy(); }, 3));
+        const bool lessonRan =
+            world.runtime().RunUntil([] { return PlayerProfile::isResetTutorialEnergy(); }, 3);
+        PlrRemoteSettings::MaxEnergy = remoteMaximum;
+        ASSERT_TRUE(lessonRan);
         EXPECT_EQ(PlayerProfile::SavedGems(), c.gemsAfter) << c.stored.dump();
     }
 }
