@@ -7,6 +7,7 @@
 #include "battle/state/battle_settings.h"
 #include "battle/state/game_manager.h"
 #include "core/analytics/analytics_manager.h"
+#include "core/analytics/gameplay_values.h"
 #include "core/audio/sound_manager.h"
 #include "core/feedback/counter.h"
 #include "core/profile/player_profile.h"
@@ -15,6 +16,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
+#include "platform/json/enum_names.h"
 #include "platform/text/number_text.h"
 
 namespace lastwall {
@@ -134,7 +136,8 @@ void WindowContinue::OpenWinNeedGems(int needGems) {
     needGemsParam = needGems;
     AnalyticsManager::MyCustomEvent(
         A_C_E::qn12_openWinNeedGems,
-        {{A_C_P::qn_countCurrency, needGems}, {A_C_P::qn_needGemsFor, "continue_game"}},
+        {{A_C_P::qn_countCurrency, needGems},
+         {A_C_P::qn_needGemsFor, std::string(platform::EnumName(NEED_GEMS_FOR::continue_game))}},
         {T_A_D::deviceProfile, T_A_D::playerProfile});
 }
 

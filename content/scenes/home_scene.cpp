@@ -1,57 +1,60 @@
 #include "content/scenes/home_scene.h"
 
-#include <string>
-
+#include "content/scenes/home_parts.h"
 #include "content/scenes/scene_parts.h"
 #include "content/templates/dialogue_layer.h"
 #include "content/templates/energy_manager.h"
 #include "content/templates/minimize_guard.h"
 #include "content/templates/reward_window.h"
 #include "content/templates/toast.h"
-#include "content/ui/ui_builder.h"
 #include "core/shell/safe_area.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "home/menu/main_menu_home_scene.h"
 #include "services/device/app_update_manager_my.h"
+#include "services/energy/energy_manager.h"
 
 namespace lastwall::content {
 
+engine::Transform* MakeHomeWindow(engine::Transform* parent, const std::string& name,
+                                  engine::Vec2 size) {
+    engine::Image* window = MakeImage(parent, name, "", Place::Stretch(), kHomeDim);
+    return MakeImage(window->transform(), "BG", "Sprites/panel_frame",
+                     Place::At({0.5f, 0.5f}, {0, 0}, size))
+        ->transform();
+}
+
+engine::Button* MakeHomeButton(engine::Transform* parent, const std::string& name,
+                               const std::string& sprite, const std::string& label,
+                               const Place& place, std::function<void()> action) {
+    engine::Button* button = MakeButton(parent, name, sprite, label, place);
+    button->onClick.AddListener(std::move(action));
+    return button;
+}
+
+engine::Button* MakeCloseButton(engine::Transform* frame, std::function<void()> action) {
+    return MakeHomeButton(frame, "ButtonClose", "Sprites/icon_close", "",
+                          Place::At({1, 1}, {-14, -14}, {64, 64}), std::move(action));
+}
+
 namespace {
-engine::Text* AddCurrencyCount(engine::Transform* panel, const std::string& name,
-                               const std::string& icon, float y) {
-    MakeImage(panel, name + "Icon", icon, Place::At({1, 1}, {-230, y}, {52, 52}));
-    return MakeText(panel, name, "0", 34, Place::At({1, 1}, {-60, y}, {160, 52}),
-                    engine::TextAnchor::MiddleLeft);
-}
-
-// The home menu with the currency counts; the screen's controls join it with their issues.
-void AddMainMenuPanel(MainMenuHomeScene& home, engine::Transform* safe) {
-    engine::Transform* panel = MakeRect(safe, "MainMenuPanel", Place::Stretch())->transform();
-    home.mainMenuPanel = panel->gameObject();
-    home.coinsText = AddCurrencyCount(panel, "Coins", "Icons/Currency/currency0", -44);
-    home.gemsText = AddCurrencyCount(panel, "Gems", "Icons/Currency/currency1", -104);
-}
-
-void AddShopPanel(MainMenuHomeScene& home, engine::Transform* safe) {
-    engine::Image* panel = MakeImage(safe, "ShopPanel", "Sprites/panel_frame",
-                                     Place::At({0.5f, 0.5f}, {0, -40}, {900, 520}));
-    home.shopPanel = panel->gameObject();
-    panel->gameObject()->SetActive(false);
-}
-
 void AddMenuCanvas() {
     engine::Canvas* canvas = MakeCanvas("HomeMenu$$", 0);
-    auto* home = canvas->gameObject()->AddComponent<MainMenuHomeScene>();
     engine::Transform* root = canvas->transform();
     MakeImage(root, "Background", "Sprites/home_background", Place::Stretch());
     engine::Transform* safe = MakeRect(root, "SafeArea", Place::Stretch())->transform();
     safe->gameObject()->AddComponent<SafeArea>();
-    MakeImage(safe, "Title", "Sprites/logo", Place::At({0.5f, 1}, {0, -40}, {420, 210}));
-    AddMainMenuPanel(*home, safe);
-    AddShopPanel(*home, safe);
+    auto* home = canvas->gameObject()->AddComponent<MainMenuHomeScene>();
+    AddHomeMenu(*home, safe);
+    // The map, settings and windows cover the energy bar.
+    engine::Transform* windows = MakeCanvas("HomeWindows", 20)->transform();
+    engine::Transform* windowsSafe = MakeRect(windows, "SafeArea", Place::Stretch())->transform();
+    windowsSafe->gameObject()->AddComponent<SafeArea>();
+    AddHomeMap(*home, windowsSafe);
+    AddHomeSettings(*home, windows);
+    AddHomeWindows(*home, windows);
 }
 }  // namespace
 
@@ -59,7 +62,7 @@ void BuildHomeScene(engine::Scene&) {
     MakeMainCamera();
     MakeEventSystem();
     AddMenuCanvas();
-    AddEnergyManager(10);
+    AddEnergyGemOffer(AddEnergyManager(10)->_winBuyEnergy.get());
     AddRewardClient(40);
     AddFloatingTexts();
     AddDialogueLayer(false);

@@ -128,6 +128,9 @@ public:
         GunTypeType::Fire, GunTypeType::Fire, GunTypeType::None, GunTypeType::Cold,
         GunTypeType::Cold, GunTypeType::Cold, GunTypeType::Cold, GunTypeType::Cold,
         GunTypeType::Cold};
+    // Coins of the shop's coin packs, by pack index.
+    static inline std::vector<int> coinsCountExchageShop = {10000,  30000,  65000,  140000,
+                                                            360000, 780000, 1900000};
     static inline int pauseBeforeSpawnNewItem = 20;
     static inline float waitStartCWhenCameraMoveDovn = 3;
     static inline int levelUpgradePistol = 3;

@@ -73,6 +73,14 @@ void Application::MinimizeWindow() {
     SystemSide().MinimizeWindow();
 }
 
+void Application::SetClipboardText(const std::string& text) {
+    SystemSide().SetClipboardText(text);
+}
+
+std::string Application::GetClipboardText() {
+    return SystemSide().GetClipboardText();
+}
+
 int Screen::width() {
     return Runtime::Current().screen().width;
 }

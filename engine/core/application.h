@@ -25,6 +25,8 @@ public:
     // Sends the game's window to the background; the pause callback follows from the window.
     // A log line in headless runs.
     static void MinimizeWindow();
+    static void SetClipboardText(const std::string& text);
+    static std::string GetClipboardText();
 };
 
 // Size of the game's screen in pixels and its safe area (set by the front end).

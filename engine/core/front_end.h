@@ -22,6 +22,12 @@ public:
         return true;
     }
     virtual void MinimizeWindow() { Log::Debug("Application:: minimise the window"); }
+    // The system clipboard; without a window it is kept in memory.
+    virtual void SetClipboardText(const std::string& text) { clipboard_ = text; }
+    virtual std::string GetClipboardText() const { return clipboard_; }
+
+private:
+    std::string clipboard_;
 };
 
 }  // namespace engine

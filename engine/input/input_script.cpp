@@ -37,7 +37,7 @@ std::string ReadLine(const std::vector<std::string_view>& words, const std::stri
     if (!Number(words[0], frame) || frame < 0)
         return "\"" + std::string(words[0]) + "\" is no frame number";
     if (words.size() < 2)
-        return "the line names no event (tap, click, press, key, down, move, up or hold)";
+        return "the line names no event (tap, click, press, key, down, move, up, hold or drag)";
     const std::string_view verb = words[1];
     if ((verb == "tap" || verb == "click") && words.size() == 3 && words[2].starts_with('/')) {
         timeline.TapObject(frame, std::string(words[2]), where);
@@ -71,6 +71,26 @@ std::string ReadLine(const std::vector<std::string_view>& words, const std::stri
         timeline.TapWidget(frame, number);
         return {};
     }
+    if (verb == "drag") {
+        // drag A B N, each end X Y or a /Path/To/Object.
+        InputTimeline::DragEnd ends[2];
+        size_t at = 2;
+        for (InputTimeline::DragEnd& end : ends) {
+            if (at < words.size() && words[at].starts_with('/')) {
+                end.path = std::string(words[at++]);
+            } else if (at + 1 < words.size() && Number(words[at], end.point.x) &&
+                       Number(words[at + 1], end.point.y)) {
+                at += 2;
+            } else {
+                return "drag takes A B FRAMES, each end X Y or a /Path/To/Object";
+            }
+        }
+        int frames = 0;
+        if (at + 1 != words.size() || !Number(words[at], frames) || frames < 1)
+            return "drag takes A B FRAMES, each end X Y or a /Path/To/Object";
+        timeline.DragObjects(frame, ends[0], ends[1], frames, where);
+        return {};
+    }
     if (verb == "key") {
         if (words.size() < 3) return "key takes one or more key names";
         std::vector<KeyCode> keys;
@@ -83,7 +103,7 @@ std::string ReadLine(const std::vector<std::string_view>& words, const std::stri
         return {};
     }
     return "\"" + std::string(verb) +
-           "\" is no event (tap, click, press, key, down, move, up or hold)";
+           "\" is no event (tap, click, press, key, down, move, up, hold or drag)";
 }
 
 }  // namespace

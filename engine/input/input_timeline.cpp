@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/input/object_screen_point.h"
 #include "engine/ui/canvas_space.h"
 #include "engine/ui/selectable.h"
 
@@ -97,6 +98,26 @@ InputTimeline& InputTimeline::TapWidget(int frame, int number) {
     return Add(frame + 1, Kind::ObjectTapUp, KeyCode::None, {}, tap);
 }
 
+InputTimeline& InputTimeline::DragObjects(int frame, DragEnd from, DragEnd to, int frames,
+                                          std::string source) {
+    frames = std::max(frames, 1);
+    const int drag = objectTaps_++;
+    Event down;
+    down.frame = frame;
+    down.kind = Kind::ObjectDragDown;
+    down.index = drag;
+    down.source = std::move(source);
+    down.from = std::move(from);
+    down.to = std::move(to);
+    auto at = std::upper_bound(events_.begin(), events_.end(), frame,
+                               [](int f, const Event& e) { return f < e.frame; });
+    events_.insert(at, std::move(down));
+    for (int i = 1; i < frames; ++i)
+        Add(frame + i, Kind::ObjectDragMove, KeyCode::None,
+            {static_cast<float>(i) / static_cast<float>(frames), 0}, drag);
+    return Add(frame + frames, Kind::ObjectDragUp, KeyCode::None, {}, drag);
+}
+
 namespace {
 // The screen centres of the widgets that take the pointer now, in scene order.
 std::vector<Vec2> LiveWidgetCentres() {
@@ -110,6 +131,11 @@ std::vector<Vec2> LiveWidgetCentres() {
         centres.push_back(*centre);
     }
     return centres;
+}
+
+std::optional<Vec2> FindPoint(const std::string& path) {
+    GameObject* object = GameObject::Find(path);
+    return object ? ObjectScreenPoint(*object) : std::nullopt;
 }
 }  // namespace
 
@@ -148,12 +174,9 @@ void InputTimeline::Feed(int frame) const {
                 InputFeed::Text(it->text);
                 break;
             case Kind::ObjectTapDown: {
-                GameObject* object = GameObject::Find(it->text);
-                std::optional<Vec2> centre =
-                    object ? ScreenCentreOf(*object) : std::optional<Vec2>{};
+                std::optional<Vec2> centre = FindPoint(it->text);
                 if (!centre) {
-                    Log::Error(it->source, ": no active UI object ", it->text,
-                               "; the tap is skipped");
+                    Log::Error(it->source, ": no active object ", it->text, "; the tap is skipped");
                     break;
                 }
                 tapsDown_[it->index] = *centre;
@@ -172,6 +195,32 @@ void InputTimeline::Feed(int frame) const {
                 if (auto down = tapsDown_.find(it->index); down != tapsDown_.end()) {
                     InputFeed::TouchUp(0, down->second);
                     tapsDown_.erase(down);
+                }
+                break;
+            case Kind::ObjectDragDown: {
+                const std::optional<Vec2> from =
+                    it->from.path.empty() ? it->from.point : FindPoint(it->from.path);
+                const std::optional<Vec2> to =
+                    it->to.path.empty() ? it->to.point : FindPoint(it->to.path);
+                if (!from || !to) {
+                    Log::Error(it->source, ": no active object ",
+                               from ? it->to.path : it->from.path, "; the drag is skipped");
+                    break;
+                }
+                dragsDown_[it->index] = {*from, *to};
+                InputFeed::TouchDown(0, *from);
+                break;
+            }
+            case Kind::ObjectDragMove:
+                if (auto drag = dragsDown_.find(it->index); drag != dragsDown_.end()) {
+                    const auto [from, to] = drag->second;
+                    InputFeed::TouchMove(0, from + (to - from) * it->position.x);
+                }
+                break;
+            case Kind::ObjectDragUp:
+                if (auto drag = dragsDown_.find(it->index); drag != dragsDown_.end()) {
+                    InputFeed::TouchUp(0, drag->second.second);
+                    dragsDown_.erase(drag);
                 }
                 break;
         }

@@ -37,13 +37,23 @@ public:
 
     InputTimeline& Type(int frame, std::string utf8);
 
-    // A tap (finger 0) at the centre of the active UI object at `path` ("/Canvas/Button"), found
-    // when the frame comes; a missing object is logged with `source` and skipped.
+    // A tap (finger 0) at the centre of the active object at `path` ("/Canvas/Button", or a world
+    // object through the main camera), found when the frame comes; a missing object is logged
+    // with `source` and skipped.
     InputTimeline& TapObject(int frame, std::string path, std::string source);
     // A tap (finger 0) at the centre of live widget `number` when the frame comes: the widgets
     // that take the pointer then (active, interactable, inside the screen), in scene order,
     // counted round from the first; none live skips the tap.
     InputTimeline& TapWidget(int frame, int number);
+
+    // One end of a scripted drag: a screen point, or the object at `path` when that is set.
+    struct DragEnd {
+        Vec2 point;
+        std::string path;
+    };
+    // A drag of finger 0 from `from` to `to` over `frames` frames, like Drag; object ends are
+    // found when the drag starts, and a drag with a missing end is logged and skipped.
+    InputTimeline& DragObjects(int frame, DragEnd from, DragEnd to, int frames, std::string source);
 
     void Feed(int frame) const;
     // The last frame that has an event (-1 when empty).
@@ -63,7 +73,10 @@ private:
         Text,
         ObjectTapDown,
         WidgetTapDown,
-        ObjectTapUp
+        ObjectTapUp,
+        ObjectDragDown,
+        ObjectDragMove,
+        ObjectDragUp
     };
     struct Event {
         int frame = 0;
@@ -74,6 +87,7 @@ private:
         int widget = 0;  // the widget number of a widget tap
         std::string text;
         std::string source;  // where an object tap was scripted, for its error line
+        DragEnd from, to;    // the ends of an object drag; its moves carry their share in x
     };
     InputTimeline& Add(int frame, Kind kind, KeyCode key, Vec2 position, int index,
                        std::string text = {}, std::string source = {});
@@ -82,6 +96,8 @@ private:
     int objectTaps_ = 0;
     // Where each object tap went down, so it is released at the same place.
     mutable std::map<int, Vec2> tapsDown_;
+    // The screen ends of each started object drag.
+    mutable std::map<int, std::pair<Vec2, Vec2>> dragsDown_;
 };
 
 }  // namespace engine

@@ -24,14 +24,15 @@ void DrawList::Clear() {
 }
 
 void DrawList::AddQuad(const Texture* texture, const std::array<DrawVertex, 4>& corners,
-                       BlendMode blend, const StencilState& stencil, const ClipRect& clip) {
+                       BlendMode blend, const StencilState& stencil, const ClipRect& clip,
+                       bool grayscale) {
     int first = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
     // Stencil draws stay one quad each: each is tested against what the ones before wrote.
     if (!items_.empty() && !stencil.active()) {
         DrawItem& last = items_.back();
         if (last.kind == DrawItem::Kind::Quads && last.texture == texture && last.blend == blend &&
-            !last.stencil.active() && last.clip == clip) {
+            !last.stencil.active() && last.clip == clip && last.grayscale == grayscale) {
             last.vertexCount += 4;
             return;
         }
@@ -44,6 +45,7 @@ void DrawList::AddQuad(const Texture* texture, const std::array<DrawVertex, 4>& 
     item.blend = blend;
     item.stencil = stencil;
     item.clip = clip;
+    item.grayscale = grayscale;
     items_.push_back(item);
 }
 

@@ -136,6 +136,7 @@ struct DrawItem {
     BlendMode blend = BlendMode::Alpha;
     StencilState stencil;
     ClipRect clip;
+    bool grayscale = false;  // the texture and colours drawn in shades of grey
 };
 
 // Everything one frame draws, in drawing order, in screen pixels. The model fills it (cheaply,
@@ -148,7 +149,7 @@ public:
     // round the quad works).
     void AddQuad(const Texture* texture, const std::array<DrawVertex, 4>& corners,
                  BlendMode blend = BlendMode::Alpha, const StencilState& stencil = {},
-                 const ClipRect& clip = {});
+                 const ClipRect& clip = {}, bool grayscale = false);
     void AddText(TextRun run, const StencilState& stencil = {}, const ClipRect& clip = {});
     void ClearStencil();
 

@@ -61,6 +61,7 @@ inline const std::string kStencilWriteMask = "_StencilWriteMask";
 inline const std::string kStencilReadMask = "_StencilReadMask";
 inline const std::string kColorMask = "_ColorMask";
 inline const std::string kUseUIAlphaClip = "_UseUIAlphaClip";
+inline const std::string kGrayscale = "_Grayscale";  // above 0: drawn in shades of grey
 }  // namespace shader
 
 }  // namespace engine

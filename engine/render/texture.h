@@ -42,4 +42,11 @@ inline uint32_t PackRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
            (static_cast<uint32_t>(a) << 24);
 }
 
+// The pixel in the grey of its brightness (Rec. 601 luma), alpha kept.
+inline uint32_t GrayscalePixel(uint32_t rgba) {
+    const uint32_t r = rgba & 0xff, g = (rgba >> 8) & 0xff, b = (rgba >> 16) & 0xff;
+    const uint32_t luma = (299 * r + 587 * g + 114 * b + 500) / 1000;
+    return luma | (luma << 8) | (luma << 16) | (rgba & 0xff000000u);
+}
+
 }  // namespace engine

@@ -63,8 +63,9 @@ Painter::~Painter() {
     if (scratch_) SDL_DestroyTexture(scratch_);
 }
 
-SDL_Texture* Painter::DeviceTexture(const Texture& texture) {
-    if (auto it = textures_.find(texture.id()); it != textures_.end()) {
+SDL_Texture* Painter::DeviceTexture(const Texture& texture, bool grayscale) {
+    const std::pair<uint64_t, bool> key{texture.id(), grayscale};
+    if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
@@ -73,12 +74,18 @@ SDL_Texture* Painter::DeviceTexture(const Texture& texture) {
                           texture.width(), texture.height());
     if (!device) {
         Log::Error("Painter: cannot make a texture for ", texture.name(), ": ", SDL_GetError());
-        textures_[texture.id()] = {nullptr, frame_};
+        textures_[key] = {nullptr, frame_};
         return nullptr;
     }
-    SDL_UpdateTexture(device, nullptr, texture.pixels().data(), texture.width() * 4);
+    if (grayscale) {
+        std::vector<uint32_t> grey(texture.pixels());
+        for (uint32_t& pixel : grey) pixel = GrayscalePixel(pixel);
+        SDL_UpdateTexture(device, nullptr, grey.data(), texture.width() * 4);
+    } else {
+        SDL_UpdateTexture(device, nullptr, texture.pixels().data(), texture.width() * 4);
+    }
     SDL_SetTextureScaleMode(device, SDL_ScaleModeLinear);
-    textures_[texture.id()] = {device, frame_};
+    textures_[key] = {device, frame_};
     return device;
 }
 
@@ -121,7 +128,7 @@ void Painter::Paint(const DrawList& list) {
 }
 
 void Painter::DrawQuads(const DrawList& list, const DrawItem& item) {
-    SDL_Texture* texture = item.texture ? DeviceTexture(*item.texture) : nullptr;
+    SDL_Texture* texture = item.texture ? DeviceTexture(*item.texture, item.grayscale) : nullptr;
     if (item.texture && !texture) return;
     SetClip(item.clip);
     vertices_.clear();
@@ -131,7 +138,12 @@ void Painter::DrawQuads(const DrawList& list, const DrawItem& item) {
         int base = static_cast<int>(vertices_.size());
         for (int i = 0; i < 4; ++i) {
             const DrawVertex& v = source[item.firstVertex + q * 4 + i];
-            vertices_.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+            SDL_Color colour = ToSdl(v.color);
+            if (item.grayscale) {
+                const uint32_t grey = GrayscalePixel(PackRgba(colour.r, colour.g, colour.b, 0));
+                colour.r = colour.g = colour.b = static_cast<Uint8>(grey & 0xff);
+            }
+            vertices_.push_back({{v.position.x, v.position.y}, colour, {v.uv.x, v.uv.y}});
         }
         for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     }

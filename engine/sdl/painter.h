@@ -29,7 +29,8 @@ public:
     void EndFrame();
 
 private:
-    SDL_Texture* DeviceTexture(const Texture& texture);
+    // The device copy of a texture, or of its grey version (made once from its pixels).
+    SDL_Texture* DeviceTexture(const Texture& texture, bool grayscale = false);
     void DrawQuads(const DrawList& list, const DrawItem& item);
     void DrawText(const DrawList& list, const DrawItem& item);
     void DrawStenciled(const DrawList& list, const DrawItem& item);
@@ -42,7 +43,8 @@ private:
         SDL_Texture* texture;
         int lastUsed;
     };
-    std::map<uint64_t, DeviceEntry> textures_;
+    // Keyed by texture id and grey flag.
+    std::map<std::pair<uint64_t, bool>, DeviceEntry> textures_;
     int frame_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

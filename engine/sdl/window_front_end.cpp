@@ -174,6 +174,18 @@ bool WindowFrontEnd::OpenURL(const std::string& url) {
     return false;
 }
 
+void WindowFrontEnd::SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0)
+        Log::Error("Application:: cannot set the clipboard: ", SDL_GetError());
+}
+
+std::string WindowFrontEnd::GetClipboardText() const {
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
 void WindowFrontEnd::MinimizeWindow() {
     Log::Debug("Application:: minimise the window");
     SDL_MinimizeWindow(window_);

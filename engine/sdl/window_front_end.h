@@ -43,6 +43,8 @@ public:
     bool QuitRequested() const override { return quit_; }
     bool OpenURL(const std::string& url) override;
     void MinimizeWindow() override;
+    void SetClipboardText(const std::string& text) override;
+    std::string GetClipboardText() const override;
 
 private:
     WindowFrontEnd() = default;

@@ -30,6 +30,11 @@ StencilState Graphic::Stencil() const {
     return StencilState::FromMaterial(materialForRendering().get());
 }
 
+bool Graphic::Grayscale() const {
+    const std::shared_ptr<Material> drawn = materialForRendering();
+    return drawn && drawn->GetFloat(shader::kGrayscale, 0) > 0;
+}
+
 std::array<Vec2, 4> Graphic::ScreenCorners(const UiDrawContext& context, Rect r) const {
     const Transform* t = transform();
     Vec3 position = t->position();
@@ -49,7 +54,7 @@ void Graphic::AddQuad(UiDrawContext& context, const std::array<Vec2, 4>& corners
                                  {corners[1], {uvBottomRight.x, uvTopLeft.y}, c},
                                  {corners[2], {uvBottomRight.x, uvBottomRight.y}, c},
                                  {corners[3], {uvTopLeft.x, uvBottomRight.y}, c}}};
-    context.list.AddQuad(texture, q, BlendMode::Alpha, stencil, context.clip);
+    context.list.AddQuad(texture, q, BlendMode::Alpha, stencil, context.clip, Grayscale());
 }
 
 }  // namespace engine

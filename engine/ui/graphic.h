@@ -37,6 +37,8 @@ public:
     virtual void SetMaterialDirty() {}
     // The stencil settings of the material drawn with.
     StencilState Stencil() const;
+    // The material drawn with asks for shades of grey ("_Grayscale" above 0).
+    bool Grayscale() const;
 
     RectTransform* rectTransform() const;
     Canvas* canvas() const;

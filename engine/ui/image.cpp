@@ -157,7 +157,7 @@ void Image::PopulateRadial(UiDrawContext& context, Rect r, Color c,
                                        {screen(p1), uvOf(p1), c},
                                        {screen(p2), uvOf(p2), c},
                                        {screen(p2), uvOf(p2), c}}};
-        context.list.AddQuad(texture, tri, BlendMode::Alpha, stencil, context.clip);
+        context.list.AddQuad(texture, tri, BlendMode::Alpha, stencil, context.clip, Grayscale());
     }
 }
 

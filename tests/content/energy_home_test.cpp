@@ -16,6 +16,7 @@
 #include "services/energy/energy_manager.h"
 #include "services/rewards/reward_item.h"
 #include "support/game_run.h"
+#include "support/saved_game.h"
 #include "support/temp_dir.h"
 
 using namespace engine;
@@ -23,9 +24,10 @@ using lastwall::EnergyManager;
 using platform::LocalClock;
 
 namespace {
-// The preferences of a game closed `minutesAgo` minutes ago with `count` points.
+// The save and preferences of a returning player's game closed `minutesAgo` minutes ago with
+// `count` points.
 void WriteClosedGame(const std::filesystem::path& folder, int count, int minutesAgo) {
-    std::filesystem::create_directories(folder);
+    lastwall::testing::WriteSavedGame(folder, lastwall::testing::ReturningPlayer(5));
     const auto closed = LocalClock::Now() - std::chrono::minutes(minutesAgo);
     nlohmann::json prefs = {{"EnergyCount", {{"int", count}}},
                             {"isStopTimer", {{"int", 0}}},

@@ -6,11 +6,13 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "content/scenes/scene_registry.h"
 #include "core/profile/player_profile.h"
+#include "engine/core/prefs.h"
 #include "engine/engine.h"
 #include "support/game_run.h"
 
@@ -24,8 +26,10 @@ std::string ReadFile(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A save of the game's own making in `dataDir`.
-void WriteSave(const fs::path& dataDir, int levelsPassed, int roomsPassed, int coins) {
+// A save of the game's own making in `dataDir`; with `energy`, that of a returning player with
+// that stored energy count.
+void WriteSave(const fs::path& dataDir, int levelsPassed, int roomsPassed, int coins,
+               std::optional<int> energy = {}) {
     fs::create_directories(dataDir);
     engine::Runtime runtime({.dataDir = dataDir.string()});
     lastwall::content::RegisterScenes();
@@ -35,6 +39,14 @@ void WriteSave(const fs::path& dataDir, int levelsPassed, int roomsPassed, int c
     PlayerProfile::gameData->RoomsLevelReached = roomsPassed;
     PlayerProfile::gameData->Coins = coins;
     PlayerProfile::SaveJsonMain();
+    if (energy) {
+        // A returning player of this version, whose home screen shows at once.
+        PlayerProfile::gameData->firstStartMode = false;
+        PlayerProfile::gameData->onDeviceVersion = engine::Application::version();
+        PlayerProfile::SaveJsonMain();
+        engine::Prefs::SetInt(PlayerProfile::EnergyCountKey, *energy);
+        engine::Prefs::Save();
+    }
 }
 
 // The saved profile's record (its first line).
@@ -55,6 +67,17 @@ std::vector<nlohmann::json> RoomEvents(const fs::path& dataDir, const std::strin
         if (json["parameters"]["qn_roomLevelEvent"] == event) found.push_back(json["parameters"]);
     }
     return found;
+}
+
+// A copy of the packaged resources in `folder` whose room level 0 file holds `levelZero`.
+fs::path ResourcesWithLevelZero(const fs::path& folder, const std::string& levelZero) {
+    const fs::path resources = folder / "resources";
+    fs::create_directories(resources / "RoomLevels");
+    for (const auto& entry : fs::directory_iterator(LASTWALL_DEFAULT_RESOURCE_DIR))
+        if (entry.path().filename() != "RoomLevels")
+            fs::create_symlink(entry.path(), resources / entry.path().filename());
+    std::ofstream(resources / "RoomLevels/roomLevel0.json") << levelZero;
+    return resources;
 }
 
 std::string Args(const std::string& script) {
@@ -103,16 +126,11 @@ TEST(RoomFlow, AStrongerEnemyInTheFirstRoomLosesTheLevel) {
     GameRun run;
     const fs::path data = run.folder / "data";
     WriteSave(data, 1, 0, 0);
-    // The packaged resources, with a level 0 whose middle room holds an enemy 9.
-    const fs::path resources = run.folder / "resources";
-    fs::create_directories(resources / "RoomLevels");
-    for (const auto& entry : fs::directory_iterator(LASTWALL_DEFAULT_RESOURCE_DIR))
-        if (entry.path().filename() != "RoomLevels")
-            fs::create_symlink(entry.path(), resources / entry.path().filename());
+    // A level 0 whose middle room holds an enemy 9.
     nlohmann::json level = nlohmann::json::parse(
         ReadFile(fs::path(LASTWALL_DEFAULT_RESOURCE_DIR) / "RoomLevels/roomLevel0.json"));
     level["columns"][1]["columnCells"][0]["cellObjects"][0]["value"] = 9;
-    std::ofstream(resources / "RoomLevels/roomLevel0.json") << level.dump();
+    const fs::path resources = ResourcesWithLevelZero(run.folder, level.dump());
 
     ASSERT_EQ(
         run.Start("",
@@ -125,4 +143,62 @@ TEST(RoomFlow, AStrongerEnemyInTheFirstRoomLosesTheLevel) {
     const double minutes = std::stod(failures[0]["qn_timeLevelPlay"].get<std::string>());
     EXPECT_GT(minutes, 0);
     EXPECT_LT(minutes, 1);
+}
+
+TEST(RoomFlow, TheHomesAutopilotOpensRoomLevelZeroAfterTheFirstDefenceLevel) {
+    GameRun run;
+    WriteSave(run.folder / "data", 1, 0, 0);
+    ASSERT_EQ(run.Start(lastwall::testing::XvfbPrefix(), "", 400, "room.png"), 0) << run.Output();
+    const std::string out = run.Output();
+    EXPECT_NE(out.find("loading RoomGame levelPlaying=0"), std::string::npos);
+    EXPECT_NE(out.find("Runtime:: scene 'RoomGame' loaded"), std::string::npos);
+    EXPECT_GE(lastwall::testing::DistinctColours(run.shot("room.png")), 32);
+    if (const char* keep = std::getenv("LASTWALL_KEEP_SHOT"))
+        fs::copy_file(run.shot("room.png"), keep, fs::copy_options::overwrite_existing);
+}
+
+TEST(RoomFlow, ABrokenLevelFileIsReportedAndSendsThePlayerHome) {
+    GameRun run;
+    // Five levels passed: the home screen stays up, with no autopilot back to the room.
+    WriteSave(run.folder / "data", 5, 0, 0);
+    const fs::path resources = ResourcesWithLevelZero(run.folder, "{\"columns\": [");
+    ASSERT_EQ(run.Start("", "--headless --scene RoomGame --resources " + resources.string(), 400),
+              0);
+    const std::string out = run.Output();
+    const size_t refused =
+        out.find("[error] IOJsonData:: Failed to parse the resource RoomLevels/roomLevel0");
+    ASSERT_NE(refused, std::string::npos)
+        << out.substr(out.size() - std::min<size_t>(out.size(), 3000));
+    EXPECT_NE(out.find("Runtime:: scene 'Menu' loaded", refused), std::string::npos);
+}
+
+// Room level 1 started from the home menu and restarted from its pause menu: one energy point
+// for each, or, with none left for the restart, the home screen.
+TEST(RoomFlow, ARestartFromThePauseMenuPaysEnergyOrSendsThePlayerHome) {
+    struct Case {
+        int stored, after;
+        const char* lastScene;
+    } cases[] = {{3, 1, "RoomGame"}, {1, 0, "Menu"}};
+    for (const Case& c : cases) {
+        GameRun run;
+        const fs::path data = run.folder / "data";
+        WriteSave(data, 6, 1, 0, c.stored);
+        ASSERT_EQ(
+            run.Start("",
+                      "--headless --input " LASTWALL_SOURCE_DIR "/tests/data/room-restart.input",
+                      1100),
+            0);
+        const std::string out = run.Output();
+        const size_t started = out.find("Runtime:: scene 'RoomGame' loaded");
+        ASSERT_NE(started, std::string::npos)
+            << c.stored << out.substr(out.size() - std::min<size_t>(out.size(), 3000));
+        EXPECT_NE(
+            out.find(std::string("Runtime:: scene '") + c.lastScene + "' loaded", started + 1),
+            std::string::npos)
+            << c.stored;
+        EXPECT_NE(ReadFile(data / "analytics.jsonl").find("qn5_RestartLevel"), std::string::npos);
+        const nlohmann::json prefs =
+            nlohmann::json::parse(ReadFile(data / "prefs.json"), nullptr, false);
+        EXPECT_EQ(prefs["EnergyCount"]["int"], c.after) << prefs.dump();
+    }
 }

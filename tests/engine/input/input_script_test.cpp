@@ -6,6 +6,8 @@
 
 #include "../ui/ui_scene.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 
 using namespace engine;
 
@@ -48,7 +50,7 @@ TEST(InputScript, ClicksTapsAndKeysArriveOnTheirFrames) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"Ok", "Other", "Ok"}));
     EXPECT_EQ(keys->seen, (std::vector<std::string>{"8 ctrl-down u-down ", "9 u-up "}));
     EXPECT_TRUE(log.Contains(
-        LogLevel::Error, "in.txt line 7: no active UI object /Canvas/Missing; the tap is skipped"));
+        LogLevel::Error, "in.txt line 7: no active object /Canvas/Missing; the tap is skipped"));
 }
 
 struct PointerProbe : Component {
@@ -101,6 +103,9 @@ TEST(InputScript, ABadLineIsNamedAndSkipped) {
         {"4 hold 1 2 0", "hold takes X Y FRAMES"},
         {"4 press", "press takes a widget number >= 0"},
         {"4 press -1", "press takes a widget number >= 0"},
+        {"4 drag 1 2 3", "drag takes A B FRAMES"},
+        {"4 drag /A 1 2", "drag takes A B FRAMES"},
+        {"4 drag /A /B 0", "drag takes A B FRAMES"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -136,6 +141,51 @@ TEST(InputScript, PressTapsTheLiveWidgetOfItsNumberOnItsFrame) {
     canvas->gameObject()->SetActive(false);
     scene.runtime.RunFrames(4);
     EXPECT_EQ(clicks.size(), 4u);
+}
+
+struct TouchProbe : Component {
+    std::vector<std::string> seen;
+    void Update() override {
+        for (const Touch& touch : Input::touches())
+            seen.push_back(std::to_string(Time::frameCount()) + " " +
+                           std::to_string(static_cast<int>(touch.position.x)) + "," +
+                           std::to_string(static_cast<int>(touch.position.y)));
+    }
+};
+
+// A drag between a UI object and a world sprite (seen through the main camera) or a point; a
+// click on the sprite lands on its centre; a drag with a missing end is skipped whole.
+TEST(InputScript, DragsAndClicksReachUiAndWorldObjects) {
+    InputTimeline timeline;
+    LogCapture log;
+    ReadInputScript(
+        "2 drag /Canvas/Ok /Crate 4\n"
+        "8 drag 10 20 /Canvas/Ok 2\n"
+        "12 click /Crate\n"
+        "14 drag /Gone 5 5 3\n",
+        "in.txt", timeline);
+    EXPECT_EQ(log.Count("[error]"), 0);
+    UiScene scene(std::move(timeline));
+    std::vector<std::string> clicks;
+    Canvas* canvas = scene.AddCanvas("Canvas", 0);
+    scene.AddButton(canvas->transform(), "Ok", {100, 100}, {100, 100}, clicks);
+    GameObject* eye = CreateObject("Main Camera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->orthographicSize = 3.6f;
+    eye->transform()->SetPosition({0, 0, -10});
+    GameObject* crate = CreateObject("Crate");
+    crate->AddComponent<SpriteRenderer>();
+    crate->transform()->SetPosition({2, 0, 0});
+    auto* probe = CreateObject("Touches")->AddComponent<TouchProbe>();
+    scene.runtime.RunFrames(18);
+    // The crate is 2 units right of the centre at 100 pixels a unit.
+    const std::vector<std::string> expected = {"2 150,150",  "3 322,202", "4 495,255", "5 667,307",
+                                               "6 840,360",  "8 10,20",   "9 80,85",   "10 150,150",
+                                               "12 840,360", "13 840,360"};
+    EXPECT_EQ(probe->seen, expected);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "in.txt line 4: no active object /Gone; the drag is skipped"));
 }
 
 TEST(InputScript, AMissingFileIsAnError) {

@@ -24,12 +24,17 @@ TEST_P(StartBattlePayment, ChargesTheLevelsEnergyOrWaitsForIt) {
     engine::SceneManager::Register("Playing", 2, [](engine::Scene&) {});
     engine::Prefs::SetInt("EnergyCount", c.energy);
     EnergyManager* energy = world.Start();
+    // A returning player past the lessons and the room levels of these levels.
+    PlayerProfile::isFirstStartMode(false);
+    PlayerProfile::isResetTutorialEnergy(true);
+    PlayerProfile::RoomsLevelPass(c.levelPass);
     auto* home = engine::CreateObject("HomeMenu$$")->AddComponent<MainMenuHomeScene>();
     PlayerProfile::LevelPass(c.levelPass);
     PlayerProfile::levelPlaying = 0;
 
     home->StartBattle();
-    world.Play(2);
+    // The loader waits half a second, then the scene loads.
+    for (int frame = 0; frame < 6; ++frame) world.Play(0.5);
 
     EXPECT_EQ(energy->energyCountPublic(), c.energyAfter);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name == "Playing", c.loads);
@@ -47,10 +52,13 @@ TEST(StartBattle, WithoutAnEnergyModuleTheLevelStartsWithAWarning) {
     testing::EnergyWorld world;
     engine::LogCapture log;
     engine::SceneManager::Register("Playing", 2, [](engine::Scene&) {});
+    PlayerProfile::isFirstStartMode(false);
+    PlayerProfile::RoomsLevelPass(9);
     auto* home = engine::CreateObject("HomeMenu$$")->AddComponent<MainMenuHomeScene>();
     PlayerProfile::LevelPass(9);
     home->StartBattle();
-    world.Play(2);
+    // The loader waits half a second, then the scene loads.
+    for (int frame = 0; frame < 6; ++frame) world.Play(0.5);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Playing");
     EXPECT_EQ(PlayerProfile::levelPlaying, 10);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no energy module"));

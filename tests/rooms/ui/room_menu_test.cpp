@@ -137,6 +137,8 @@ TEST(RoomMenu, ARestartPaysEnergyBeforeTheInterstitialOrSendsThePlayerHome) {
         RoomRun run;
         run.Open(0);
         PlayerProfile::LevelPass(c.levelPass);
+        // A returning player: the home screen's first-start road would fill the energy.
+        PlayerProfile::isFirstStartMode(false);
         PlrRemoteSettings::energyWhenSpendForLevel = c.spendFrom;
         PlrRemoteSettings::energyPriceForLevel = 1;
         lastwall::EnergyManager::SetEnergyCount(c.stored);

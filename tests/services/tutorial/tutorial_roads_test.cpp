@@ -173,7 +173,8 @@ const std::vector<Road>& Roads() {
              PlayerProfile::CurrentDialogueId_inTutorial(1);
          },
          [](Tutorial& t) {
-             PlayerProfile::IsDelayedSaving(true);  // the home screen holds saving
+             MainMenuHomeScene::Instance->SetActiveMenu(true);  // the home screen is up
+             PlayerProfile::IsDelayedSaving(true);              // the home screen holds saving
              t.player().StartTutorDialogue(Code::StartNextDialogue_upgradePistol, 3, false, -100);
              t.world.Frames(2);
              t.Continue();  // the upgrade

@@ -1,0 +1,287 @@
+#include "content/scenes/shop_ui.h"
+
+#include <string>
+
+#include "battle/hero/unit_model.h"
+#include "content/templates/shop_cards.h"
+#include "content/ui/ui_builder.h"
+#include "core/profile/player_profile.h"
+#include "engine/anim/animator.h"
+#include "engine/render/sprites.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "home/menu/coins_manager.h"
+#include "home/menu/main_menu_home_scene.h"
+#include "home/shop/character_manager_in_shop.h"
+#include "home/shop/shop_manager.h"
+#include "home/shop/slot_shop.h"
+
+namespace lastwall::content {
+
+namespace {
+using engine::Transform;
+
+constexpr float kCardStep = 160;  // card width and spacing
+constexpr float kSlotSize = 112;
+constexpr float kSlotStep = 124;
+
+struct TabInfo {
+    const char* panel;
+    const char* titleKey;
+    engine::Handle<engine::Image> ShopManager::*button;
+    engine::Handle<engine::GameObject> ShopManager::*light;
+};
+constexpr TabInfo kTabs[] = {
+    {"_ShopGuns", "_ttlShopGuns", &ShopManager::upgradeBut, &ShopManager::upgradeLight},
+    {"_ShopBoosters", "_ttlShopBoosters", &ShopManager::upgradeBoostersBut,
+     &ShopManager::upgradeBoostersLight},
+    {"_ShopDefenders", "_ttlShopDefenders", &ShopManager::upgradeDefendersBtn,
+     &ShopManager::upgradeDefendersLight},
+    {"_ShopCoins", "_ttlShopCoins", &ShopManager::buyCoinBut, &ShopManager::buyCoinLight},
+};
+
+// A horizontally scrolling row of `count` cards; returns the cards' parent.
+engine::GameObject* MakeCardRow(Transform* panel, int count) {
+    engine::RectTransform* view = MakeRect(panel, "Cards", Place::At({0, 1}, {5, -5}, {955, 330}));
+    view->gameObject()->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
+    view->gameObject()->AddComponent<engine::RectMask2D>();
+    engine::RectTransform* content =
+        MakeRect(view->transform(), "Content",
+                 Place::At({0, 1}, {0, 0}, {std::max(955.0f, count * kCardStep), 330}));
+    auto* layout = content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = kCardStep - 150;
+    layout->padding.left = 5;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->content = content;
+    scroll->vertical = false;
+    return content->gameObject();
+}
+
+engine::RectTransform* MakeSlotFrame(Transform* row, const std::string& name, int index) {
+    return MakeRect(row, name + std::to_string(index),
+                    Place::At({0, 0.5f}, {10 + index * kSlotStep, 0}, {kSlotSize, kSlotSize}));
+}
+
+// The unlock group of a locked slot: a lock and the coins price button, or, where gems pay too,
+// the price over a coins button and a gems button.
+engine::GameObject* MakeSlotBuyGroup(Transform* slot, engine::Handle<engine::Text>& price,
+                                     engine::Button** coins, engine::Button** gems) {
+    engine::RectTransform* group = MakeRect(slot, "BuyButton", Place::Stretch());
+    Transform* t = group->transform();
+    engine::Text* label = nullptr;
+    if (!gems) {
+        MakeImage(t, "Lock", "Sprites/icon_lock", Place::At({0.5f, 1}, {0, -6}, {44, 44}));
+        *coins = MakePriceButton(t, "ButExpandSlot", "Sprites/button_yellow", "",
+                                 Place::At({0, 0}, {4, 4}, {kSlotSize - 8, 44}), &label);
+        price = label;
+        return group->gameObject();
+    }
+    MakeImage(t, "Lock", "Sprites/icon_lock", Place::At({0.5f, 1}, {0, -4}, {34, 34}));
+    price = MakeText(t, "Price", "", 20, Place::At({0.5f, 1}, {0, -38}, {kSlotSize, 24}));
+    const float w = (kSlotSize - 12) / 2;
+    *coins = MakePriceButton(t, "ButExpandSlot", "Sprites/button_yellow", "",
+                             Place::At({0, 0}, {4, 4}, {w, 42}), &label);
+    *gems =
+        MakePriceButton(t, "ButExpandSlotGems", "Sprites/button_blue", "",
+                        Place::At({1, 0}, {-4, 4}, {w, 42}), &label, "Icons/Currency/currency1");
+    return group->gameObject();
+}
+
+void MakeWeaponSlots(Transform* row) {
+    for (int i = 0; i < PlayerProfile::countWeaponSlots; ++i) {
+        engine::RectTransform* frame = MakeSlotFrame(row, "WeaponSlot", i);
+        auto* slot = frame->gameObject()->AddComponent<SlotShop>();
+        slot->slotId = i;
+        AddPulse(frame->gameObject(), "Highlighted");
+        slot->slotAnim = frame->gameObject()->GetComponent<engine::Animator>();
+        Transform* t = frame->transform();
+        engine::Image* bg = MakeImage(t, "Bg", "Sprites/slot_frame", Place::Stretch());
+        slot->bgSlot =
+            MakeImage(t, "BgSlot", "", Place::Stretch(6, 6, 6, 6), {0.3f, 0.5f, 0.8f, 0.25f})
+                ->gameObject();
+        auto* button = frame->gameObject()->AddComponent<engine::Button>();
+        button->targetGraphic = bg;
+        slot->activeSlotButton = button;
+        slot->emptyText =
+            MakeKeyText(t, "EmptyText", "_ttlEmptySlot", 15, Place::Stretch())->gameObject();
+        engine::RectTransform* inSlot = MakeRect(t, "WeaponInSlot", Place::Stretch());
+        slot->weaponInSlot = inSlot->gameObject();
+        engine::Image* icon =
+            MakeImage(inSlot->transform(), "Icon", "", Place::At({0.5f, 0.5f}, {0, 8}, {256, 256}));
+        icon->transform()->SetLocalScale({0.34f, 0.34f, 1});
+        icon->raycastTarget = false;
+        slot->iconWeapon = icon;
+        engine::RectTransform* clips =
+            MakeRect(inSlot->transform(), "CountClips", Place::At({0.5f, 0}, {0, 4}, {100, 24}));
+        slot->countClips = clips->gameObject();
+        slot->weaponClips = MakeText(clips->transform(), "WeaponClips", "", 18, Place::Stretch());
+        slot->GoClipsUnlimit =
+            MakeText(clips->transform(), "GoClipsUnlimit", "∞", 24, Place::Stretch())->gameObject();
+        engine::Button* clear =
+            MakeButton(inSlot->transform(), "ButClearSlot", "Sprites/icon_close", "",
+                       Place::At({1, 1}, {4, 4}, {34, 34}));
+        clear->onClick.AddListener([slot] { slot->ButClearSlot(); });
+        slot->iconCleanButton = clear->GetComponent<engine::Image>();
+        engine::Button* coins = nullptr;
+        slot->buyButton = MakeSlotBuyGroup(t, slot->priceBuy, &coins, nullptr);
+        coins->onClick.AddListener([slot] { slot->ButExpandSlot(); });
+    }
+}
+
+void MakeItemSlots(Transform* row, TYPE_ITEM kind, int count, const std::string& name) {
+    for (int i = 0; i < count; ++i) {
+        engine::RectTransform* frame = MakeSlotFrame(row, name, i);
+        auto* slot = frame->gameObject()->AddComponent<SlotShopItem>();
+        slot->slotId = i;
+        AddPulse(frame->gameObject(), "Highlighted");
+        slot->slotAnim = frame->gameObject()->GetComponent<engine::Animator>();
+        slot->typeItem = kind;
+        Transform* t = frame->transform();
+        MakeImage(t, "Bg", "Sprites/slot_frame", Place::Stretch());
+        slot->emptyInfo =
+            MakeKeyText(t, "EmptyInfo", "_ttlEmptySlot", 15, Place::Stretch())->gameObject();
+        engine::RectTransform* inSlot = MakeRect(t, "ItemInSlot", Place::Stretch());
+        slot->itemInSlot = inSlot->gameObject();
+        engine::Image* icon =
+            MakeImage(inSlot->transform(), "Icon", "", Place::At({0.5f, 0.5f}, {0, 8}, {256, 256}));
+        icon->transform()->SetLocalScale({0.34f, 0.34f, 1});
+        icon->raycastTarget = false;
+        slot->iconItem = icon;
+        engine::Text* ammo = MakeText(inSlot->transform(), "CountAmmo", "", 18,
+                                      Place::At({0.5f, 0}, {0, 4}, {100, 24}));
+        slot->countAmmo = ammo->gameObject();
+        slot->itemAmmo = ammo;
+        engine::Button* clear = MakeButton(t, "ButClearSlot", "Sprites/icon_close", "",
+                                           Place::At({1, 1}, {4, 4}, {34, 34}));
+        clear->onClick.AddListener([slot] { slot->ButClearSlot(); });
+        slot->clearButton = clear->gameObject();
+        engine::Button *coins = nullptr, *gems = nullptr;
+        slot->buyButton = MakeSlotBuyGroup(t, slot->priceBuy, &coins, &gems);
+        coins->onClick.AddListener([slot] { slot->ButExpandSlot(); });
+        gems->onClick.AddListener([slot] { slot->ButExpandSlotGems(); });
+    }
+}
+
+engine::GameObject* MakePanel(Transform* area, const char* name) {
+    engine::RectTransform* panel = MakeRect(area, name, Place::Stretch());
+    return panel->gameObject();
+}
+
+Transform* MakeSlotRow(engine::GameObject* panel) {
+    engine::Image* row = MakeImage(panel->transform(), "Slots", "",
+                                   Place::At({0, 0}, {5, 5}, {955, 140}), {0, 0, 0, 0.25f});
+    return row->transform();
+}
+
+void MakeTabs(ShopManager& shop, Transform* root, Transform* area) {
+    shop.buttonActiveImage = engine::Sprites::LoadOrPlaceholder("Sprites/button_yellow");
+    shop.buttonInActiveImage = engine::Sprites::LoadOrPlaceholder("Sprites/button_grey");
+    for (int i = 0; i < 4; ++i) {
+        const TabInfo& tab = kTabs[i];
+        engine::GameObject* panel = MakePanel(area, tab.panel);
+        shop.shopPanels.emplace_back(panel);
+        engine::Image* light =
+            MakeImage(root, std::string("Light") + tab.panel, "",
+                      Place::At({0, 1}, {256.0f + i * 214, -2}, {212, 68}), {1, 0.9f, 0.4f, 0.35f});
+        shop.*tab.light = light->gameObject();
+        engine::Button* button =
+            MakeButton(root, std::string("Tab") + tab.panel, "Sprites/button_grey", "",
+                       Place::At({0, 1}, {260.0f + i * 214, -8}, {204, 56}));
+        MakeKeyText(button->transform(), "Text", tab.titleKey, 22, Place::Stretch(6, 4, 6, 4));
+        shop.*tab.button = button->GetComponent<engine::Image>();
+        button->onClick.AddListener([&shop, panel] { shop.SwichPanel(panel); });
+    }
+}
+
+// One coins-for-gems pack: its coins, the bonus over the first pack and the gem price button.
+void MakeCoinPack(Transform* row, int productId) {
+    engine::Image* card = MakeImage(row, "CoinsPack" + std::to_string(productId),
+                                    "Sprites/slot_frame", Place::At({0, 1}, {0, 0}, {150, 330}));
+    auto* pack = card->gameObject()->AddComponent<CoinsManager>();
+    pack->productId = productId;
+    Transform* t = card->transform();
+    MakeImage(t, "Icon", "Icons/Currency/currency0", Place::At({0.5f, 1}, {0, -40}, {96, 96}))
+        ->raycastTarget = false;
+    pack->TEXTCountCoins =
+        MakeText(t, "TEXTCountCoins", "", 28, Place::At({0.5f, 0.5f}, {0, 10}, {140, 40}),
+                 engine::TextAnchor::MiddleCenter);
+    engine::Image* bonus = MakeImage(t, "bonusBlock", "Sprites/button_green",
+                                     Place::At({0.5f, 0.5f}, {0, -44}, {130, 40}));
+    pack->bonusBlock = bonus->gameObject();
+    pack->TEXTbonus = MakeText(bonus->transform(), "TEXTbonus", "", 20, Place::Stretch());
+    engine::Text* price = nullptr;
+    pack->button = MakePriceButton(t, "ButExchangeCoins4Gems", "Sprites/button_blue", "",
+                                   Place::At({0.5f, 0}, {0, 10}, {136, 64}), &price,
+                                   "Icons/Currency/currency1");
+    pack->TextPrice = price;
+}
+
+// The coins panel: every coins-for-gems pack in a scrolling row.
+void MakeCoinPacks(Transform* panel) {
+    const int count = static_cast<int>(PlayerProfile::coinsCountExchageShop.size());
+    engine::GameObject* content = MakeCardRow(panel, count);
+    for (int i = 0; i < count; ++i) MakeCoinPack(content->transform(), i);
+}
+
+void MakeShopHero(Transform* root) {
+    engine::Image* frame = MakeImage(root, "ShopHero", "Sprites/slot_frame",
+                                     Place::At({0, 0.5f}, {10, -30}, {236, 500}));
+    frame->gameObject()->AddComponent<UnitModel>();
+    auto* hero = frame->gameObject()->AddComponent<CharacterManagerInShop>();
+    engine::Image* picture = MakeImage(frame->transform(), "Hero", "Sprites/hero",
+                                       Place::At({0.5f, 0}, {0, 20}, {200, 300}));
+    picture->preserveAspect = true;
+    hero->heroPicture = picture;
+    // The weapon the hero shows, held up in front of it.
+    engine::Image* weapon =
+        MakeImage(frame->transform(), "Weapon", "", Place::At({0.5f, 0}, {0, 330}, {256, 256}));
+    weapon->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    weapon->raycastTarget = false;
+    hero->weaponPicture = weapon;
+}
+}  // namespace
+
+void AddShopUI(MainMenuHomeScene& home, Transform* menu) {
+    engine::Image* shopUI = MakeImage(menu, "ShopUI", "Sprites/panel_frame",
+                                      Place::Stretch(16, 12, 16, 140), {0.85f, 0.9f, 1, 1});
+    Transform* root = shopUI->transform();
+    auto* shop = shopUI->gameObject()->AddComponent<ShopManager>();
+    engine::RectTransform* area = MakeRect(root, "Panels", Place::At({0, 0}, {262, 8}, {965, 490}));
+    MakeTabs(*shop, root, area->transform());
+    MakeShopHero(root);
+
+    engine::GameObject* guns = shop->shopPanels[0].get();
+    shop->gunPanel = MakeCardRow(guns->transform(), PlayerProfile::countWeaponsSetup);
+    MakeWeaponSlots(MakeSlotRow(guns));
+    engine::GameObject* boosters = shop->shopPanels[1].get();
+    shop->boosterPanel = MakeCardRow(boosters->transform(), PlayerProfile::countBoostersSetup);
+    MakeItemSlots(MakeSlotRow(boosters), TYPE_ITEM::BOOSTER, PlayerProfile::countBoostersSlots,
+                  "BoosterSlot");
+    engine::GameObject* defenders = shop->shopPanels[2].get();
+    shop->defenderPanel = MakeCardRow(defenders->transform(), PlayerProfile::countDefendersSetup);
+    MakeItemSlots(MakeSlotRow(defenders), TYPE_ITEM::DEFENDER, PlayerProfile::countDefendersSlots,
+                  "DefenderSlot");
+    MakeCoinPacks(shop->shopPanels[3]->transform());
+
+    shop->gunItem = &WeaponCardTemplate();
+    shop->boosterItem = &BoosterCardTemplate();
+    shop->defenderItem = &DefenderCardTemplate();
+    shop->shopItemPopup_Weapon = MakeWeaponInfoPopup(root);
+    shop->shopItemPopup_Booster = MakeBoosterInfoPopup(root);
+    shop->shopItemPopup_Defender = MakeDefenderInfoPopup(root);
+
+    MakeButton(root, "BtnShopClose", "Sprites/icon_close", "",
+               Place::At({1, 1}, {-8, -8}, {56, 56}))
+        ->onClick.AddListener([&home] { home.BtnShopClose(true); });
+    home.shopPanel = shopUI->gameObject();
+    shopUI->gameObject()->SetActive(false);
+}
+
+}  // namespace lastwall::content

@@ -1,0 +1,74 @@
+// A booster's parameters from its catalogue curves and the player's record.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "battle/ui/item_booster.h"
+
+namespace lastwall {
+namespace {
+
+// The packaged grenade's curves.
+BoosterData Grenade() {
+    BoosterData b;
+    b.countLevelsUpgrade = 5;
+    b.defaultAmmo = 3;
+    b.countMaxCurveParam = 1;
+    b.countMaxCurveStartVal = 2;
+    b.priceUpgradeCurveParam = 2;
+    b.priceUpgradeStartVal = 12.5f;
+    b.priceCurveParam = 1.2f;
+    b.priceCurveStartVal = 40;
+    b.damageUpParam = 1;
+    b.damageCurveStartVal = 120;
+    return b;
+}
+
+PlayerBooster Record(int level, int bought) {
+    PlayerBooster p;
+    p.itemUpLevel = level;
+    p.countBuyed = bought;
+    return p;
+}
+
+TEST(ItemBoosterParams, FollowTheCurvesPerLevelAndPurchase) {
+    struct Case {
+        int level, bought;
+        int priceAmmo, damage, damageNext, priceUpgrade, priceUpgradeNext, countMax;
+    } cases[] = {
+        // 40 + trunc(1^1.2); 120 x 1; 100 x round(12.5 x (1^2 / 2 = 0) x 0.08) ...
+        {0, 0, 41, 120, 240, 0, 200, 3},
+        // 40 + trunc(3^1.2 = 3.74); (2^2 / 2 = 2) x 1 = 2 -> 200; (9 / 2 = 4) x 1 = 4 -> 400
+        {1, 2, 43, 240, 360, 200, 400, 4},
+        // (16 / 2 = 8) x 1 = 8 -> 800; (25 / 2 = 12) x 1 = 12 -> 1200
+        {3, 0, 41, 480, 600, 800, 1200, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " bought " + std::to_string(c.bought));
+        const CurrParamItemBooster p =
+            ItemBooster::UpdateCurrParam(Grenade(), Record(c.level, c.bought));
+        EXPECT_EQ(p.priceAmmo, c.priceAmmo);
+        EXPECT_EQ(p.damage, c.damage);
+        EXPECT_EQ(p.damageNext, c.damageNext);
+        EXPECT_EQ(p.priceUpgrade, c.priceUpgrade);
+        EXPECT_EQ(p.priceUpgradeNext, c.priceUpgradeNext);
+        EXPECT_EQ(p.countMax, c.countMax);
+        EXPECT_EQ(p.defaultAmmo, 3);
+        EXPECT_EQ(p.countLevelsUpgrade, 5);
+    }
+}
+
+TEST(ItemBoosterParams, PowersOfZeroExponentAndInfiniteCurvesStayInRange) {
+    EXPECT_EQ(ItemBooster::GetIntPowParam(5, 0), 0) << "an exponent of 0 means no curve";
+    EXPECT_FLOAT_EQ(ItemBooster::GetFloatPowParam(5, 0), 0);
+    EXPECT_EQ(ItemBooster::GetIntPowParam(0, -1), INT_MAX) << "0 to a negative power saturates";
+    BoosterData b = Grenade();
+    b.damageUpParam = 0;
+    b.priceCurveParam = 40;  // 2^40 is past the int range
+    const CurrParamItemBooster p = ItemBooster::UpdateCurrParam(b, Record(0, 1));
+    EXPECT_EQ(p.damage, 0);
+    EXPECT_EQ(p.priceAmmo, INT_MAX);
+}
+
+}  // namespace
+}  // namespace lastwall

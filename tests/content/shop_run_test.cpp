@@ -1,0 +1,75 @@
+// The shop in runs of the game program, driven by the scripts in tests/data.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "core/profile/player_profile.h"
+#include "core/profile/profile_test_support.h"
+#include "engine/core/application.h"
+#include "support/game_run.h"
+
+namespace {
+
+// A played game: 7 levels passed, 20000 coins, saved by this version.
+void WriteShopSave(const std::filesystem::path& data) {
+    lastwall::PlrProfData saved;
+    saved.LevelReached = 7;
+    saved.Coins = 20000;
+    saved.firstStartMode = false;
+    saved.onDeviceVersion = engine::Application::version();
+    std::filesystem::create_directories(data);
+    lastwall::testing::WriteText(data / "gameData.json",
+                                 lastwall::testing::SaveFileText(platform::ToJson(saved)));
+}
+
+nlohmann::json SavedRecord(const std::filesystem::path& data) {
+    std::ifstream save(data / "gameData.json");
+    std::string line;
+    std::getline(save, line);
+    return nlohmann::json::parse(line);
+}
+
+const std::string kScripts = LASTWALL_SOURCE_DIR "/tests/data/";
+
+}  // namespace
+
+TEST(ShopRun, TheBuyingScriptLeavesItsPurchasesInTheSaveAndTheEvents) {
+    lastwall::testing::GameRun run;
+    const auto data = run.folder / "data";
+    WriteShopSave(data);
+    ASSERT_EQ(run.Start("", "--headless --input " + kScripts + "shop-buy.input", 900), 0)
+        << run.Output();
+    const nlohmann::json saved = SavedRecord(data);
+    EXPECT_EQ(saved["playerWeapons"][1]["itemId"], 1);
+    EXPECT_EQ(saved["playerWeapons"][1]["slotId"], 1);
+    EXPECT_EQ(saved["weaponSlots"][1]["itemIdSlot"], 1);
+    EXPECT_EQ(saved["playerBoosters"][0]["ammoCount"], 4);
+    // The Uzi 500, the grenade 200, its upgrade 200 and one charge 41.
+    EXPECT_EQ(saved["Coins"], 20000 - 500 - 200 - 200 - 41);
+    std::multiset<std::string> events;
+    std::string uziItem;
+    std::ifstream log(data / "analytics.jsonl");
+    for (std::string line; std::getline(log, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        events.insert(event["event"]);
+        if (event["event"] == "qn10_Weapon1_Buy") uziItem = event["parameters"]["qn_idItem"];
+    }
+    EXPECT_EQ(uziItem, "1");
+    for (const char* name :
+         {"qn10_Weapon1_Buy", "qn8_Booster1_Buy", "qn8_Booster4_BuyAmmo", "qn12_openWinShopGuns",
+          "qn12_openWinShopBoosters", "qn12_openWinShopDefenders", "qn12_openWinShopCoins"})
+        EXPECT_EQ(events.count(name), 1u) << name;
+}
+
+TEST(ShopRun, TheShopOpensOnItsWeaponsTabInTheWindow) {
+    lastwall::testing::GameRun run;
+    WriteShopSave(run.folder / "data");
+    ASSERT_EQ(
+        run.Start(lastwall::testing::XvfbPrefix(), "--input " + kScripts + "open-shop.input", 300),
+        0)
+        << run.Output();
+    EXPECT_GT(lastwall::testing::DistinctColours(run.shot()), 40);
+}
