@@ -149,7 +149,7 @@ TEST(RoomFlow, TheHomesAutopilotOpensRoomLevelZeroAfterTheFirstDefenceLevel) {
     GameRun run;
     WriteSave(run.folder / "data", 1, 0, 0);
     ASSERT_EQ(run.Start(lastwall::testing::XvfbPrefix(), "", 400, "room.png"), 0) << run.Output();
-    const std::string out = run.Output();
+    const std::string out = run.LogFile();
     EXPECT_NE(out.find("loading RoomGame levelPlaying=0"), std::string::npos);
     EXPECT_NE(out.find("Runtime:: scene 'RoomGame' loaded"), std::string::npos);
     EXPECT_GE(lastwall::testing::DistinctColours(run.shot("room.png")), 32);
