@@ -7,7 +7,8 @@
 // Frames alternate: one is timed as the game runs it ("battle_us"); the next is recorded (the
 // queries, steps and body moves our physics world makes of Box2D) and the record is replayed on
 // a plain Box2D world mirroring ours, timed ("raw_us", the frame's physics floor). "ratio" is
-// battle over raw; "rays", "overlaps" and "moves" are those of a recorded frame.
+// battle over raw; "rays", "overlaps" and "moves" are those of a recorded frame; "walking",
+// "striking" and "hero_kills_per_s" show the field's mix. Goals: 1 ms a frame, ratio 1.2.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -122,9 +123,11 @@ public:
             if (enemy->enemyState != ENEMYSTATE::ATTACK) continue;
             ++striking_;
             int& since = strikingSince_.try_emplace(enemy, frame_).first->second;
-            if (frame_ - since > kStrikeFrames)
+            if (frame_ - since > kStrikeFrames && !enemy->isDead) {
+                ++shotByBench_;
                 enemy->TakeDamage(1e9f, {0, 0}, enemy->transform()->position().xy(), nullptr,
                                   BODYPART::BODY, nullptr, WEAPON_EFFECT::NONE);
+            }
         }
         for (int i = live; i < kEnemies; ++i)
             Spawn(i, kRightEdge + engine::Random::Range(0.0f, 1.5f));
@@ -132,6 +135,8 @@ public:
     }
     int walking() const { return walking_; }
     int striking() const { return striking_; }
+    // The kills the hero made.
+    int heroKills() const { return PlayerProfile::levelKilledZombie - shotByBench_; }
 
 private:
     // A copy from the pool placed and started as the waves place theirs.
@@ -152,7 +157,7 @@ private:
     std::string data_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unordered_map<SmartEnemyGrounded*, int> strikingSince_;
-    int frame_ = 0, walking_ = 0, striking_ = 0;
+    int frame_ = 0, walking_ = 0, striking_ = 0, shotByBench_ = 0;
 };
 
 void BattleFrame(benchmark::State& state) {
@@ -160,6 +165,7 @@ void BattleFrame(benchmark::State& state) {
     Battle battle;
     engine::PhysicsWorld& world = engine::PhysicsWorld::Current();
     bench::Box2DReplay replay;
+    const int heroKillsBefore = battle.heroKills();
     double battleSeconds = 0, rawSeconds = 0;
     int64_t timed = 0, recorded = 0, rays = 0, overlaps = 0, moves = 0, walking = 0, striking = 0;
     for (auto _ : state) {
@@ -196,6 +202,7 @@ void BattleFrame(benchmark::State& state) {
     state.counters["moves"] = static_cast<double>(moves) / static_cast<double>(recorded);
     state.counters["walking"] = static_cast<double>(walking) / frames;
     state.counters["striking"] = static_cast<double>(striking) / frames;
+    state.counters["hero_kills_per_s"] = (battle.heroKills() - heroKillsBefore) / (frames / 60);
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
