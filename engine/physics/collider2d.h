@@ -53,6 +53,8 @@ private:
     Transform* own_ = nullptr;  // its transform, kept for the checks of every sync
     bool dirty_ = false;
     b2Fixture* fixture_ = nullptr;
+    int proxy_ = -1;  // in the query tree of `proxyLayer_`
+    int proxyLayer_ = -1;
     b2Body* holder_ = nullptr;  // own static body when no rigid body carries it
     Rigidbody2D* body_ = nullptr;
     // Not on its body's own transform: checked for moves on its own.

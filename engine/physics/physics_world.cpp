@@ -315,6 +315,7 @@ Rigidbody2D* PhysicsWorld::CarrierOf(const Collider2D& collider) const {
 
 void PhysicsWorld::DropFixture(Collider2D& c) {
     Rigidbody2D* carrier = c.body_;
+    Untrack(c);
     if (c.fixture_ && !c.holder_) c.fixture_->GetBody()->DestroyFixture(c.fixture_);
     if (c.holder_) world_.DestroyBody(c.holder_);
     c.fixture_ = nullptr;
@@ -354,7 +355,33 @@ void PhysicsWorld::Rebuild(Collider2D& c) {
     c.body_ = carrier;
     c.loose_ = !carrier || c.transform() != carrier->transform();
     std::copy(std::begin(shape.key), std::end(shape.key), c.shapeKey_);
+    Track(c);
     if (carrier) UpdateMass(carrier);
+}
+
+void PhysicsWorld::Track(Collider2D& c) {
+    const int layer = c.gameObject()->layer();
+    if (c.proxy_ >= 0 && c.proxyLayer_ != layer) Untrack(c);
+    if (layer < 0 || layer > 31) return;  // no mask holds it
+    b2AABB box;
+    c.fixture_->GetShape()->ComputeAABB(&box, c.fixture_->GetBody()->GetTransform(), 0);
+    if (c.proxy_ < 0) {
+        c.proxy_ = layerTrees_[layer].CreateProxy(box, &c);
+        c.proxyLayer_ = layer;
+    } else {
+        layerTrees_[layer].MoveProxy(c.proxy_, box, b2Vec2_zero);
+    }
+}
+
+void PhysicsWorld::Untrack(Collider2D& c) {
+    if (c.proxy_ >= 0) layerTrees_[c.proxyLayer_].DestroyProxy(c.proxy_);
+    c.proxy_ = -1;
+    c.proxyLayer_ = -1;
+}
+
+void PhysicsWorld::TrackFixtures(const b2Body& body) {
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        Track(*reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer));
 }
 
 void PhysicsWorld::SyncBody(Rigidbody2D& body) {
@@ -377,6 +404,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& body) {
         pose.angle == body.syncedAngle_)
         return;
     body.body_->SetTransform(pose.position, pose.angle);
+    TrackFixtures(*body.body_);
     body.syncedPosition_ = {pose.position.x, pose.position.y};
     body.syncedAngle_ = pose.angle;
 }
@@ -399,8 +427,11 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     }
     if (c.holder_) {
         const b2Transform& xf = c.holder_->GetTransform();
-        if (xf.p.x != pose.position.x || xf.p.y != pose.position.y || xf.q.GetAngle() != pose.angle)
+        if (xf.p.x != pose.position.x || xf.p.y != pose.position.y ||
+            xf.q.GetAngle() != pose.angle) {
             c.holder_->SetTransform(pose.position, pose.angle);
+            Track(c);
+        }
     }
     Shape shape = ShapeOf(c, frame, pose.angle);
     for (int i = 0; i < 4; ++i)
@@ -411,6 +442,11 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::Sync() {
+    if (syncedLayerClock_ != GameObject::layerClock()) {
+        syncedLayerClock_ = GameObject::layerClock();
+        for (Collider2D* c : colliders_)
+            if (c->fixture_ && c->proxyLayer_ != c->gameObject()->layer()) Track(*c);
+    }
     if (dirty_.empty() && syncedClock_ == Transform::changeClock()) return;
     for (Rigidbody2D* body : bodies_) SyncBody(*body);
     auto dirty = std::exchange(dirty_, {});

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Collider2D;
+class PhysicsRecorder;
 class Rigidbody2D;
 class Transform;
 
@@ -64,6 +65,8 @@ public:
     void UpdateMass(Rigidbody2D* body);
 
     b2World& box2d() { return world_; }
+    // Benchmarks only: none (the default) records nothing.
+    void SetRecorder(PhysicsRecorder* recorder) { recorder_ = recorder; }
 
 private:
     class ContactFilter : public b2ContactFilter {
@@ -118,7 +121,13 @@ private:
     std::vector<Event> DiffContacts(std::vector<Pair>& touches);
     void Deliver(const Event& event);
     void DropContactsOf(const Collider2D& collider);
-    bool Accepts(const b2Fixture* fixture, int layerMask) const;
+    bool Accepts(const Collider2D* collider, int layerMask) const;
+    // The query trees, one a layer, so a query walks only the layers of its mask.
+    void Track(Collider2D& collider);
+    void Untrack(Collider2D& collider);
+    void TrackFixtures(const b2Body& body);
+    template <class Query>
+    void QueryLayers(int layerMask, const b2AABB& box, Query& query) const;
 
     b2World world_;
     ContactFilter filter_{*this};
@@ -127,9 +136,12 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> scratch_;
     uint64_t syncedClock_ = ~uint64_t{0};
+    uint64_t syncedLayerClock_ = 0;
+    b2DynamicTree layerTrees_[32];
     uint32_t ignoredLayers_[32] = {};
     std::map<std::pair<int, int>, Contact> contacts_;
     Press press_;
+    PhysicsRecorder* recorder_ = nullptr;
 };
 
 }  // namespace engine

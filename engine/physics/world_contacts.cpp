@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics_recorder.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 
@@ -21,7 +22,9 @@ Collider2D* ColliderOf(const b2Fixture* f) {
 
 void PhysicsWorld::Step(float dt) {
     Sync();
+    if (recorder_) recorder_->Stepping(world_, dt);
     world_.Step(dt, 8, 3);
+    if (recorder_) recorder_->Stepped(world_);
     WritePoses();
     std::vector<Pair> touches;
     GatherTouches(touches);
@@ -48,6 +51,7 @@ void PhysicsWorld::WritePoses() {
         body->syncedPosition_ = {xf.p.x, xf.p.y};
         body->syncedAngle_ = angle;
         body->syncedStamp_ = t->changeStamp();
+        TrackFixtures(*b);
         // Its colliders moved with it and keep their shapes.
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
             ColliderOf(f)->syncedStamp_ = ColliderOf(f)->transform()->changeStamp();

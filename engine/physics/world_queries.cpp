@@ -1,4 +1,4 @@
-// Ray casts and overlaps over the broad phase. Hits are sorted by distance, ties by the order
+// Ray casts and overlaps over the query trees of the layers in their mask. Hits are sorted by
 // the colliders were made, so a seeded run repeats exactly whatever the tree's shape.
 #include <box2d/b2_distance.h>
 #include <algorithm>
@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics_recorder.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 
@@ -34,9 +35,19 @@ void SortHits(std::vector<RaycastHit2D>& hits) {
 
 }  // namespace
 
-bool PhysicsWorld::Accepts(const b2Fixture* fixture, int layerMask) const {
-    const Collider2D* c = ColliderOf(fixture);
-    return c->live_ && LayerMask::Contains(layerMask, c->gameObject()->layer());
+template <class Query>
+void PhysicsWorld::QueryLayers(int layerMask, const b2AABB& box, Query& query) const {
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!LayerMask::Contains(layerMask, layer)) continue;
+        query.tree = &layerTrees_[layer];
+        query.tree->Query(&query, box);
+    }
+}
+
+// A body with simulation off keeps its place in the query trees but is never found.
+bool PhysicsWorld::Accepts(const Collider2D* c, int layerMask) const {
+    return c->live_ && c->fixture_ && c->fixture_->GetBody()->IsEnabled() &&
+           LayerMask::Contains(layerMask, c->gameObject()->layer());
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
@@ -50,17 +61,18 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
 
     struct Cast {
         const PhysicsWorld& world;
-        const b2BroadPhase& broadPhase;
+        const b2DynamicTree* tree;
         b2Vec2 origin;
         int layerMask;
         bool firstOnly;
+        float nearest;
         std::vector<std::pair<b2Fixture*, b2RayCastOutput>> hits;
         float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-            b2Fixture* f = proxy->fixture;
-            if (!world.Accepts(f, layerMask)) return input.maxFraction;
+            auto* c = static_cast<Collider2D*>(tree->GetUserData(proxyId));
+            if (!world.Accepts(c, layerMask)) return input.maxFraction;
+            b2Fixture* f = c->fixture_;
             b2RayCastOutput out;
-            if (!f->RayCast(&out, input, proxy->childIndex)) {
+            if (!f->RayCast(&out, input, 0)) {
                 // Box2D misses a ray that starts inside a shape: it hits there, at once.
                 if (!f->TestPoint(origin)) return input.maxFraction;
                 out.fraction = 0;
@@ -68,18 +80,24 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
                 out.normal.Normalize();
             }
             hits.push_back({f, out});
+            if (!firstOnly) return input.maxFraction;
             // Clipping to 0 would end the cast before other shapes around the origin.
-            return firstOnly ? std::max(out.fraction, 1e-7f) : input.maxFraction;
+            nearest = std::min(nearest, std::max(out.fraction, 1e-7f));
+            return nearest;
         }
     };
-    Cast cast{
-        *this, world_.GetContactManager().m_broadPhase, {origin.x, origin.y}, layerMask, firstOnly,
-        {}};
+    Cast cast{*this, nullptr, {origin.x, origin.y}, layerMask, firstOnly, 1, {}};
     b2RayCastInput input;
     input.p1 = {origin.x, origin.y};
     input.p2 = {origin.x + dir.x * reach, origin.y + dir.y * reach};
     input.maxFraction = 1;
-    cast.broadPhase.RayCast(&cast, input);
+    if (recorder_) recorder_->Raycast(world_, input.p1, input.p2, layerMask, firstOnly);
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!LayerMask::Contains(layerMask, layer)) continue;
+        cast.tree = &layerTrees_[layer];
+        input.maxFraction = cast.nearest;
+        cast.tree->RayCast(&cast, input);
+    }
 
     std::vector<RaycastHit2D> hits;
     hits.reserve(cast.hits.size());
@@ -98,21 +116,22 @@ std::vector<RaycastHit2D> PhysicsWorld::OverlapShape(const b2Shape& shape, Vec2 
     Sync();
     struct Query {
         const PhysicsWorld& world;
-        const b2BroadPhase& broadPhase;
+        const b2DynamicTree* tree;
         int layerMask;
         std::vector<b2Fixture*> found;
         bool QueryCallback(int32 proxyId) {
-            b2Fixture* f = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId))->fixture;
-            if (world.Accepts(f, layerMask)) found.push_back(f);
+            auto* c = static_cast<Collider2D*>(tree->GetUserData(proxyId));
+            if (world.Accepts(c, layerMask)) found.push_back(c->fixture_);
             return true;
         }
     };
-    Query query{*this, world_.GetContactManager().m_broadPhase, layerMask, {}};
+    Query query{*this, nullptr, layerMask, {}};
     b2Transform identity;
     identity.SetIdentity();
     b2AABB box;
     shape.ComputeAABB(&box, identity, 0);
-    query.broadPhase.Query(&query, box);
+    if (recorder_) recorder_->Overlap(world_, shape, layerMask);
+    QueryLayers(layerMask, box, query);
 
     const bool circle = shape.GetType() == b2Shape::e_circle;
     b2Vec2 at(centre.x, centre.y);
@@ -155,20 +174,22 @@ std::vector<RaycastHit2D> PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) 
     Sync();
     struct Query {
         const PhysicsWorld& world;
-        const b2BroadPhase& broadPhase;
+        const b2DynamicTree* tree;
         int layerMask;
         b2Vec2 point;
         std::vector<b2Fixture*> found;
         bool QueryCallback(int32 proxyId) {
-            b2Fixture* f = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId))->fixture;
-            if (world.Accepts(f, layerMask) && f->TestPoint(point)) found.push_back(f);
+            auto* c = static_cast<Collider2D*>(tree->GetUserData(proxyId));
+            if (world.Accepts(c, layerMask) && c->fixture_->TestPoint(point))
+                found.push_back(c->fixture_);
             return true;
         }
     };
-    Query query{*this, world_.GetContactManager().m_broadPhase, layerMask, {point.x, point.y}, {}};
+    Query query{*this, nullptr, layerMask, {point.x, point.y}, {}};
     b2AABB box;
     box.lowerBound = box.upperBound = query.point;
-    query.broadPhase.Query(&query, box);
+    if (recorder_) recorder_->OverlapPoint(world_, query.point, layerMask);
+    QueryLayers(layerMask, box, query);
     std::vector<RaycastHit2D> hits;
     for (b2Fixture* f : query.found) hits.push_back(HitOn(ColliderOf(f), point, {}, 0, 0));
     SortHits(hits);

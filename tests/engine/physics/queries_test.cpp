@@ -197,3 +197,23 @@ TEST(Queries, BadInputFindsNothingAndNeverReachesTheWorld) {
 }
 
 }  // namespace
+
+TEST(Queries, FollowALayerChangeAndABodyTheSimulationMoved) {
+    PhysicsScene scene;
+    BoxCollider2D* box = scene.Box("box", {0, 0}, {1, 1});
+    BoxCollider2D* falling = scene.Box("falling", {5, 0}, {1, 1}, Body::Dynamic);
+    box->gameObject()->SetLayer(4);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, 1 << 4), box);
+    box->gameObject()->SetLayer(6);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, 1 << 4), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, 1 << 6), box);
+    EXPECT_EQ(Physics2D::Raycast({-5, 0}, {1, 0}, 10, 1 << 6).collider, box);
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.2f, 1 << 6), box);
+
+    scene.runtime.RunFrames(50);  // a second of falling: about 5 units down
+    const float y = falling->transform()->position().y;
+    ASSERT_LT(y, -3);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, y}), falling);
+    EXPECT_EQ(Physics2D::Raycast({5, 10}, {0, -1}).collider, falling);
+}
