@@ -1,0 +1,28 @@
+// Level 1 in a window under a virtual display, played by the hero's hold script.
+#include <gtest/gtest.h>
+
+#include "support/game_run.h"
+
+using lastwall::testing::DistinctColours;
+using lastwall::testing::GameRun;
+
+// The last frame shows the wall, the enemies, the hero firing and the HUD: a picture of many
+// colours, with the log proving enemies walked in and the pistol fired.
+TEST(BattleWindow, TheHoldScriptPlaysLevelOneInAWindowAndItsPictureIsNotBlank) {
+    ASSERT_EQ(std::system("command -v xvfb-run > /dev/null"), 0)
+        << "xvfb-run is missing: scripts/deps.sh installs it";
+    GameRun run;
+    const int status = run.Start(
+        "SDL_AUDIODRIVER=dummy " + lastwall::testing::XvfbPrefix(),
+        "--level 1 --input " LASTWALL_SOURCE_DIR "/tests/data/hero_hold_level1.txt", 1500);
+    ASSERT_EQ(status, 0) << run.Output();
+    ASSERT_TRUE(std::filesystem::exists(run.shot()));
+    EXPECT_GE(DistinctColours(run.shot()), 32) << "the picture is nearly blank";
+    const std::string log = run.LogFile();
+    EXPECT_NE(log.find("LevelEnemyManager::SpawnWaveEnemy::"), std::string::npos);
+    EXPECT_NE(log.find("PlaySound clip=weapon0_shoot"), std::string::npos);
+    EXPECT_NE(log.find("PlaySound clip=zombie_hit"), std::string::npos);
+    if (const char* keep = std::getenv("LASTWALL_KEEP_SHOT"))
+        std::filesystem::copy_file(run.shot(), keep,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
