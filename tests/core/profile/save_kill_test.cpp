@@ -58,6 +58,11 @@ pid_t StartGame(const std::filesystem::path& data, const std::filesystem::path& 
 // line matches), holds a state the game saved no older than the one seen after the kill before,
 // and the next start reads it; prefs.json always parses.
 TEST(SaveKill, EveryKillLeavesTheLastGoodSaveOrTheNextOne) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The kill moments are tuned to the normal build's speed; the sanitizer build saves too
+    // rarely between them to test anything. The normal build runs it.
+    GTEST_SKIP() << "runs in the normal build";
+#endif
     testing::TempDir folder;
     const std::filesystem::path data = folder / "data";
     const std::filesystem::path script = folder / "script.txt";
