@@ -235,8 +235,9 @@ void AddDeveloperPanel(engine::Transform* safe) {
         {"AGAIN", &RoomUiManager::RestarLevelProceed}};
     const char* names[] = {"LoadNeededLevel", "NextLevel", "RestartLevel"};
     for (int i = 0; i < 3; ++i) {
-        auto [label, step] = buttons[i];
-        MakeButton(row, names[i], "Sprites/button_grey", label, Slot(130 + i * 140.0f, 130))
+        const auto step = buttons[i].second;
+        MakeButton(row, names[i], "Sprites/button_grey", buttons[i].first,
+                   Slot(130 + i * 140.0f, 130))
             ->onClick.AddListener([tools, step] { (tools->*step)(); });
     }
     tools->slider =
