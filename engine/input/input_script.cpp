@@ -30,12 +30,18 @@ bool Number(std::string_view text, T& out) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
+// Frame numbers and hold lengths stay far from the int limit (this is over two weeks at 60 frames
+// a second); a drag makes an event a frame, so it lasts a minute at most.
+constexpr int kLastFrame = 100'000'000;
+constexpr int kLongestDrag = 3600;
+
 // Adds the line's events; empty when it read, otherwise what is wrong with it.
 std::string ReadLine(const std::vector<std::string_view>& words, const std::string& where,
                      InputTimeline& timeline) {
     int frame = 0;
-    if (!Number(words[0], frame) || frame < 0)
-        return "\"" + std::string(words[0]) + "\" is no frame number";
+    if (!Number(words[0], frame) || frame < 0 || frame > kLastFrame)
+        return "\"" + std::string(words[0]) + "\" is no frame number (0 to " +
+               std::to_string(kLastFrame) + ")";
     if (words.size() < 2)
         return "the line names no event (tap, click, press, key, down, move, up, hold or drag)";
     const std::string_view verb = words[1];
@@ -56,7 +62,7 @@ std::string ReadLine(const std::vector<std::string_view>& words, const std::stri
         int frames = 0;
         const size_t count = verb == "hold" ? 5 : 4;
         if (words.size() != count || !Number(words[2], x) || !Number(words[3], y) ||
-            (verb == "hold" && (!Number(words[4], frames) || frames < 1)))
+            (verb == "hold" && (!Number(words[4], frames) || frames < 1 || frames > kLastFrame)))
             return std::string(verb) + (verb == "hold" ? " takes X Y FRAMES" : " takes X Y");
         if (verb == "down") timeline.MouseDown(frame, {x, y});
         if (verb == "move") timeline.MouseMove(frame, {x, y});
@@ -86,8 +92,10 @@ std::string ReadLine(const std::vector<std::string_view>& words, const std::stri
             }
         }
         int frames = 0;
-        if (at + 1 != words.size() || !Number(words[at], frames) || frames < 1)
-            return "drag takes A B FRAMES, each end X Y or a /Path/To/Object";
+        if (at + 1 != words.size() || !Number(words[at], frames) || frames < 1 ||
+            frames > kLongestDrag)
+            return "drag takes A B FRAMES (1 to " + std::to_string(kLongestDrag) +
+                   "), each end X Y or a /Path/To/Object";
         timeline.DragObjects(frame, ends[0], ends[1], frames, where);
         return {};
     }

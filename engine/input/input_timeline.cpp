@@ -1,7 +1,6 @@
 #include "engine/input/input_timeline.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -23,10 +22,24 @@ InputTimeline& InputTimeline::Add(int frame, Kind kind, KeyCode key, Vec2 positi
     event.index = index;
     event.text = std::move(text);
     event.source = std::move(source);
-    auto at = std::upper_bound(events_.begin(), events_.end(), event.frame,
-                               [](int frame, const Event& e) { return frame < e.frame; });
-    events_.insert(at, std::move(event));
+    Append(std::move(event));
     return *this;
+}
+
+void InputTimeline::Append(Event event) {
+    // Appending keeps a script read line by line linear; out-of-order lines are sorted once, by
+    // the first Feed, instead of shifting the whole list for each event.
+    if (!events_.empty() && event.frame < events_.back().frame) sorted_ = false;
+    events_.push_back(std::move(event));
+}
+
+const std::vector<InputTimeline::Event>& InputTimeline::Ordered() const {
+    if (!sorted_) {
+        std::stable_sort(events_.begin(), events_.end(),
+                         [](const Event& a, const Event& b) { return a.frame < b.frame; });
+        sorted_ = true;
+    }
+    return events_;
 }
 
 InputTimeline& InputTimeline::KeyDown(int frame, KeyCode key) {
@@ -91,10 +104,7 @@ InputTimeline& InputTimeline::TapObject(int frame, std::string path, std::string
 InputTimeline& InputTimeline::TapWidget(int frame, int number) {
     const int tap = objectTaps_++;
     Add(frame, Kind::WidgetTapDown, KeyCode::None, {}, tap);
-    // Add puts an event last among those of its frame.
-    std::prev(std::upper_bound(events_.begin(), events_.end(), frame, [](int f, const Event& e) {
-        return f < e.frame;
-    }))->widget = number;
+    events_.back().widget = number;
     return Add(frame + 1, Kind::ObjectTapUp, KeyCode::None, {}, tap);
 }
 
@@ -109,9 +119,7 @@ InputTimeline& InputTimeline::DragObjects(int frame, DragEnd from, DragEnd to, i
     down.source = std::move(source);
     down.from = std::move(from);
     down.to = std::move(to);
-    auto at = std::upper_bound(events_.begin(), events_.end(), frame,
-                               [](int f, const Event& e) { return f < e.frame; });
-    events_.insert(at, std::move(down));
+    Append(std::move(down));
     for (int i = 1; i < frames; ++i)
         Add(frame + i, Kind::ObjectDragMove, KeyCode::None,
             {static_cast<float>(i) / static_cast<float>(frames), 0}, drag);
@@ -140,9 +148,10 @@ std::optional<Vec2> FindPoint(const std::string& path) {
 }  // namespace
 
 void InputTimeline::Feed(int frame) const {
-    auto it = std::lower_bound(events_.begin(), events_.end(), frame,
+    const std::vector<Event>& events = Ordered();
+    auto it = std::lower_bound(events.begin(), events.end(), frame,
                                [](const Event& e, int f) { return e.frame < f; });
-    for (; it != events_.end() && it->frame == frame; ++it) {
+    for (; it != events.end() && it->frame == frame; ++it) {
         switch (it->kind) {
             case Kind::KeyDown:
                 InputFeed::KeyDown(it->key);
@@ -228,7 +237,7 @@ void InputTimeline::Feed(int frame) const {
 }
 
 int InputTimeline::lastFrame() const {
-    return events_.empty() ? -1 : events_.back().frame;
+    return events_.empty() ? -1 : Ordered().back().frame;
 }
 
 }  // namespace engine

@@ -92,7 +92,12 @@ private:
     InputTimeline& Add(int frame, Kind kind, KeyCode key, Vec2 position, int index,
                        std::string text = {}, std::string source = {});
 
-    std::vector<Event> events_;  // kept in frame order, stable within a frame
+    void Append(Event event);
+    // The events in frame order, stable within a frame.
+    const std::vector<Event>& Ordered() const;
+
+    mutable std::vector<Event> events_;  // in the order added until Ordered() sorts them
+    mutable bool sorted_ = true;
     int objectTaps_ = 0;
     // Where each object tap went down, so it is released at the same place.
     mutable std::map<int, Vec2> tapsDown_;

@@ -34,7 +34,7 @@ std::span<const RemoteSettingField> RemoteSettingFields() {
         LASTWALL_FIELD(healthPriceByGems),
         LASTWALL_FIELD(levelShowGemContinue),
         LASTWALL_FIELD(levelShowFreeContinue),
-        LASTWALL_FIELD(countAllLevels),
+        RemoteSettingField{"countAllLevels", RemoteSettingRow::LevelCount},
         RemoteSettingField{"MaxEnergy", RemoteSettingRow::MaxEnergy},
         LASTWALL_FIELD(waitSecondsToShowNextButtonVictoryWin),
         LASTWALL_FIELD(stopAnalyticsVersion),

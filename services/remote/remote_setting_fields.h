@@ -7,7 +7,7 @@
 namespace lastwall {
 
 // Rows of the apply that do more than store one value.
-enum class RemoteSettingRow { DifficultyList, HelmetList, MaxEnergy, AdsAppKey };
+enum class RemoteSettingRow { LevelCount, DifficultyList, HelmetList, MaxEnergy, AdsAppKey };
 
 // One key of the remote configuration, in the order the apply reads them: the setting of the
 // same name, or a row with work of its own.

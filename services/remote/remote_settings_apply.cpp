@@ -60,8 +60,25 @@ void ApplyAdsAppKey() {
     }
 }
 
+// The level count sizes the saved stars and attempts lists: a document asking for more than this
+// would have every start allocate and save gigabytes.
+constexpr int kMostLevels = 10'000;
+
+void ApplyLevelCount() {
+    const int count = GetConfigValue("countAllLevels", PlrRemoteSettings::countAllLevels);
+    if (count > kMostLevels) {
+        engine::Log::Error("RemoteSettings:: countAllLevels=", count, " is more than ", kMostLevels,
+                           "; keeping ", PlrRemoteSettings::countAllLevels);
+        return;
+    }
+    PlrRemoteSettings::countAllLevels = count;
+}
+
 void ApplyRow(RemoteSettingRow row) {
     switch (row) {
+        case RemoteSettingRow::LevelCount:
+            ApplyLevelCount();
+            break;
         case RemoteSettingRow::DifficultyList:
             ApplyDifficultyList();
             break;

@@ -26,16 +26,17 @@ struct KeyProbe : Component {
 
 }  // namespace
 
+// Lines need not come in frame order.
 TEST(InputScript, ClicksTapsAndKeysArriveOnTheirFrames) {
     InputTimeline timeline;
     LogCapture log;
     ReadInputScript(
         "# a comment\n"
         "\n"
+        "8 key LeftControl U\n"
         "3 click /Canvas/Panel/Ok\n"
         "5 tap 150 50\n"
         "7 tap /Canvas/Panel/Ok\n"
-        "8 key LeftControl U\n"
         "9 click /Canvas/Missing\n",
         "in.txt", timeline);
     EXPECT_EQ(log.Count("[error]"), 0);
@@ -92,6 +93,7 @@ TEST(InputScript, ABadLineIsNamedAndSkipped) {
     const Case cases[] = {
         {"x tap 1 2", "\"x\" is no frame number"},
         {"-2 tap 1 2", "\"-2\" is no frame number"},
+        {"100000001 tap 1 2", "\"100000001\" is no frame number"},
         {"4", "the line names no event"},
         {"4 tap 1", "tap takes X Y"},
         {"4 click Button", "click takes a /Path/To/Object"},
@@ -101,11 +103,13 @@ TEST(InputScript, ABadLineIsNamedAndSkipped) {
         {"4 down 1", "down takes X Y"},
         {"4 hold 1 2", "hold takes X Y FRAMES"},
         {"4 hold 1 2 0", "hold takes X Y FRAMES"},
+        {"4 hold 1 2 100000001", "hold takes X Y FRAMES"},
         {"4 press", "press takes a widget number >= 0"},
         {"4 press -1", "press takes a widget number >= 0"},
         {"4 drag 1 2 3", "drag takes A B FRAMES"},
         {"4 drag /A 1 2", "drag takes A B FRAMES"},
         {"4 drag /A /B 0", "drag takes A B FRAMES"},
+        {"4 drag 1 2 3 4 3601", "drag takes A B FRAMES"},
     };
     for (const Case& c : cases) {
         LogCapture log;

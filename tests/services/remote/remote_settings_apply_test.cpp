@@ -69,6 +69,8 @@ TEST_F(ApplySettings, APresentKeyWinsEvenAtZeroAndAMissingOrMistypedOneKeepsTheV
                 11, 3, true, "7.7", "PARAM whith key=countAllLevels is not of the setting's type"},
             Case{R"({"countAllLevels":4.5})", 11, 3, true, "7.7",
                  "PARAM whith key=countAllLevels is not of the setting's type; keeping 11"},
+            Case{R"({"countAllLevels":2000000000})", 11, 3, true, "7.7",
+                 "countAllLevels=2000000000 is more than 10000; keeping 11"},
         }) {
         SCOPED_TRACE(c.config);
         PlrRemoteSettings::countAllLevels = 11;
