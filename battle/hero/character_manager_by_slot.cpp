@@ -45,6 +45,10 @@ void CharacterManagerBySlot::PickPlayer(int idWeapon, bool setChoiceSound) {
     if (engine::SceneManager::GetActiveScene().name == "Menu" &&
         BattleServices::GetEnergyCount() == 0)
         return;
+    ShowPlayerOfWeapon(idWeapon, setChoiceSound);
+}
+
+void CharacterManagerBySlot::ShowPlayerOfWeapon(int idWeapon, bool setChoiceSound) {
     const auto& catalogue = PlayerProfile::weaponsList;
     if (idWeapon < 0 || static_cast<size_t>(idWeapon) >= catalogue.size()) {
         engine::Log::Error(kPrefix, "PickPlayer: weapon ", idWeapon,

@@ -36,6 +36,8 @@ public:
     void Start() override;
 
     void PickPlayer(int idWeapon, bool setChoiceSound);
+    // The pick without the home scene's energy rule.
+    void ShowPlayerOfWeapon(int idWeapon, bool setChoiceSound);
     void OnSelectSlot(int itemId, int slotId);
     static void ChoiceNotEmptySlotWithBullet(int currentSlot, bool dontDoPickPlayer);
     static void SetCurrentWeaponRoom(int currentWeaponId, bool setChoiceSound);

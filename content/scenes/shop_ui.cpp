@@ -2,11 +2,14 @@
 
 #include <string>
 
-#include "battle/hero/unit_model.h"
+#include "battle/hero/player_controller.h"
+#include "content/templates/hero.h"
 #include "content/templates/shop_cards.h"
 #include "content/ui/ui_builder.h"
 #include "core/profile/player_profile.h"
 #include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/render/sprites.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -18,8 +21,10 @@
 #include "home/menu/coins_manager.h"
 #include "home/menu/main_menu_home_scene.h"
 #include "home/shop/character_manager_in_shop.h"
+#include "home/shop/shop_hero_view.h"
 #include "home/shop/shop_manager.h"
 #include "home/shop/slot_shop.h"
+#include "services/ads/rewarded_ads_bank_button.h"
 
 namespace lastwall::content {
 
@@ -29,6 +34,8 @@ using engine::Transform;
 constexpr float kCardStep = 160;  // card width and spacing
 constexpr float kSlotSize = 112;
 constexpr float kSlotStep = 124;
+// Where the shop's hero models stand: out of the home camera's sight.
+constexpr engine::Vec3 kShopHeroAt{-1000, 0, 0};
 
 struct TabInfo {
     const char* panel;
@@ -200,20 +207,30 @@ void MakeTabs(ShopManager& shop, Transform* root, Transform* area) {
     }
 }
 
-// One coins-for-gems pack: its coins, the bonus over the first pack and the gem price button.
-void MakeCoinPack(Transform* row, int productId) {
+// A coin pack's card: name, icon, coins and description; the buttons are the pack kind's.
+CoinsManager* MakeCoinPackCard(Transform* row, int productId) {
     engine::Image* card = MakeImage(row, "CoinsPack" + std::to_string(productId),
                                     "Sprites/slot_frame", Place::At({0, 1}, {0, 0}, {150, 330}));
     auto* pack = card->gameObject()->AddComponent<CoinsManager>();
     pack->productId = productId;
     Transform* t = card->transform();
-    MakeImage(t, "Icon", "Icons/Currency/currency0", Place::At({0.5f, 1}, {0, -40}, {96, 96}))
+    pack->TextName = MakeKeyText(t, "TextName", "", 17, Place::At({0.5f, 1}, {0, -8}, {142, 40}));
+    MakeImage(t, "Icon", "Icons/Currency/currency0", Place::At({0.5f, 1}, {0, -50}, {84, 84}))
         ->raycastTarget = false;
     pack->TEXTCountCoins =
         MakeText(t, "TEXTCountCoins", "", 28, Place::At({0.5f, 0.5f}, {0, 10}, {140, 40}),
                  engine::TextAnchor::MiddleCenter);
+    pack->TextDescription =
+        MakeKeyText(t, "TextDescription", "", 13, Place::At({0.5f, 0}, {0, 78}, {142, 34}));
+    return pack;
+}
+
+// One coins-for-gems pack: the bonus over the first pack and the gem price button.
+void MakeCoinPack(Transform* row, int productId) {
+    CoinsManager* pack = MakeCoinPackCard(row, productId);
+    Transform* t = pack->transform();
     engine::Image* bonus = MakeImage(t, "bonusBlock", "Sprites/button_green",
-                                     Place::At({0.5f, 0.5f}, {0, -44}, {130, 40}));
+                                     Place::At({0.5f, 0.5f}, {0, -36}, {130, 36}));
     pack->bonusBlock = bonus->gameObject();
     pack->TEXTbonus = MakeText(bonus->transform(), "TEXTbonus", "", 20, Place::Stretch());
     engine::Text* price = nullptr;
@@ -223,28 +240,55 @@ void MakeCoinPack(Transform* row, int productId) {
     pack->TextPrice = price;
 }
 
-// The coins panel: every coins-for-gems pack in a scrolling row.
-void MakeCoinPacks(Transform* panel) {
-    const int count = static_cast<int>(PlayerProfile::coinsCountExchageShop.size());
-    engine::GameObject* content = MakeCardRow(panel, count);
-    for (int i = 0; i < count; ++i) MakeCoinPack(content->transform(), i);
+// The pack of coins for a rewarded advertisement: its button asks the ad module for one ("..."
+// while it waits); the coins come with the module's reward.
+void MakeAdvertisementPack(Transform* row) {
+    CoinsManager* pack = MakeCoinPackCard(row, CoinsManager::kAdvertisementPack);
+    Transform* t = pack->transform();
+    engine::Button* ad = MakeButton(t, "ButShowAd", "Sprites/button_green", "",
+                                    Place::At({0.5f, 0}, {0, 10}, {136, 64}));
+    MakeImage(ad->transform(), "Icon", "Sprites/icon_play",
+              Place::At({0.5f, 0.5f}, {0, 0}, {44, 44}))
+        ->raycastTarget = false;
+    engine::Text* waiting = MakeText(ad->transform(), "Loading", "...", 32, Place::Stretch());
+    waiting->gameObject()->SetActive(false);
+    auto* offer = pack->gameObject()->AddComponent<RewardedAdsBankButton>();
+    offer->_showAdButton = ad;
+    offer->textButton = ad->transform()->Find("Icon")->gameObject();
+    offer->adsLoadingIndicator = waiting->gameObject();
 }
 
+// The coins panel: every coins-for-gems pack and the advertisement pack in a scrolling row.
+void MakeCoinPacks(Transform* panel) {
+    const int count = static_cast<int>(PlayerProfile::coinsCountExchageShop.size());
+    engine::GameObject* content = MakeCardRow(panel, count + 1);
+    for (int i = 0; i < count; ++i) MakeCoinPack(content->transform(), i);
+    MakeAdvertisementPack(content->transform());
+}
+
+// The shop's hero: one gun-type hero model per weapon under a world holder far from the camera,
+// drawn into the hero frame by its view.
 void MakeShopHero(Transform* root) {
     engine::Image* frame = MakeImage(root, "ShopHero", "Sprites/slot_frame",
                                      Place::At({0, 0.5f}, {10, -30}, {236, 500}));
-    frame->gameObject()->AddComponent<UnitModel>();
-    auto* hero = frame->gameObject()->AddComponent<CharacterManagerInShop>();
-    engine::Image* picture = MakeImage(frame->transform(), "Hero", "Sprites/hero",
-                                       Place::At({0.5f, 0}, {0, 20}, {200, 300}));
-    picture->preserveAspect = true;
-    hero->heroPicture = picture;
-    // The weapon the hero shows, held up in front of it.
-    engine::Image* weapon =
-        MakeImage(frame->transform(), "Weapon", "", Place::At({0.5f, 0}, {0, 330}, {256, 256}));
-    weapon->transform()->SetLocalScale({0.5f, 0.5f, 1});
-    weapon->raycastTarget = false;
-    hero->weaponPicture = weapon;
+    engine::GameObject* holder = engine::CreateObject("CharacterHolder");
+    holder->SetActive(false);
+    holder->transform()->SetPosition(kShopHeroAt);
+    auto* hero = holder->AddComponent<CharacterManagerInShop>();
+    for (GunType type : HeroGunTypes()) {
+        engine::GameObject* go = engine::Instantiate(HeroModelTemplate(type), holder->transform());
+        go->transform()->SetPosition(kShopHeroAt);
+        hero->Players.push_back(go->GetComponent<PlayerController>());
+    }
+    engine::RectTransform* stage =
+        MakeRect(frame->transform(), "Hero", Place::At({0.5f, 0}, {0, 12}, {220, 470}));
+    auto* view = stage->gameObject()->AddComponent<ShopHeroView>();
+    view->heroes = hero;
+    engine::Image* icon =
+        MakeImage(frame->transform(), "WeaponIcon", "", Place::At({0.5f, 1}, {0, -22}, {256, 256}));
+    icon->transform()->SetLocalScale({0.32f, 0.32f, 1});
+    icon->raycastTarget = false;
+    view->weaponIcon = icon;
 }
 }  // namespace
 

@@ -1,11 +1,11 @@
 #include "home/shop/character_manager_in_shop.h"
 
+#include "battle/hero/player_controller.h"
 #include "battle/hero/unit_model.h"
-#include "core/feedback/icons_items_manager.h"
 #include "core/profile/player_profile.h"
-#include "engine/core/log.h"
+#include "engine/anim/skeleton_renderer.h"
+#include "engine/core/game_object.h"
 #include "engine/core/prefs.h"
-#include "engine/ui/image.h"
 #include "home/shop/shop_item_generic.h"
 #include "home/shop/slot_shop.h"
 #include "services/energy/energy_manager.h"
@@ -13,8 +13,9 @@
 namespace lastwall {
 
 namespace {
-constexpr int kNone = -100;
-const engine::Color kTiredTint{0.6f, 0.6f, 0.7f, 1};
+int StoredEnergy() {
+    return engine::Prefs::GetInt(PlayerProfile::EnergyCountKey, 0);
+}
 }  // namespace
 
 void CharacterManagerInShop::OnEnable() {
@@ -34,12 +35,11 @@ void CharacterManagerInShop::OnDisable() {
 }
 
 void CharacterManagerInShop::Start() {
-    if (!model) model = GetComponent<UnitModel>();
-    // The first pick shows a weapon even with no energy stored, as the hero has to hold one.
-    const int weapon = WeaponOfNextSlotWithBullets(-1);
-    if (weapon >= 0) {
-        currentWeapon = weapon;
-        ShowPose();
+    CharacterManagerBySlot::Start();
+    // Without energy the pick above shows nothing; the tired hero still holds its first weapon.
+    if (!currentPlayer) {
+        const int slot = PlayerProfile::GetFirstSlotWithWeapon(-1);
+        if (slot >= 0) ShowPlayerOfWeapon(PlayerProfile::GetIdWeaponInSlot(slot), false);
     }
     CheckEnergy();
 }
@@ -48,63 +48,43 @@ void CharacterManagerInShop::Update() {
     CheckEnergy();
 }
 
-int CharacterManagerInShop::StoredEnergy() {
-    return engine::Prefs::GetInt(PlayerProfile::EnergyCountKey, 0);
-}
-
 void CharacterManagerInShop::CheckEnergy() {
     if (StoredEnergy() > 0) {
         if (model && model->state != UnitBodyState::Idle) {
             model->TryIdle();
-            ShowPose();
+            ShowTired(false);
         }
         return;
     }
-    if (!model) model = GetComponent<UnitModel>();
+    if (!model)
+        if (PlayerController* shown = currentPlayer.get()) model = shown->model;
     if (model && model->state != UnitBodyState::HeroTired) {
         model->TryTired();
-        ShowPose();
+        ShowTired(true);
     }
 }
 
 void CharacterManagerInShop::OnItemSetSlot(TYPE_ITEM typeIt, int idSlot, int) {
     if (typeIt != TYPE_ITEM::WEAPON) return;
-    PickPlayer(PlayerProfile::GetIdWeaponInSlot(idSlot));
+    OnSelectSlot(PlayerProfile::GetIdWeaponInSlot(idSlot), idSlot);
 }
 
 void CharacterManagerInShop::OnClearSlot(int idSlot, int, TYPE_ITEM typeItem) {
     if (typeItem != TYPE_ITEM::WEAPON) return;
-    PickPlayer(WeaponOfNextSlotWithBullets(idSlot));
+    ChoiceNotEmptySlotWithBullet(idSlot, false);
 }
 
 void CharacterManagerInShop::OnGetFirstEnergy(int, int, int) {
     CheckEnergy();
 }
 
-void CharacterManagerInShop::PickPlayer(int idWeapon) {
-    if (StoredEnergy() <= 0) {
-        engine::Log::Debug("CharacterManagerInShop:: no energy: the tired hero keeps weapon ",
-                           currentWeapon);
-        return;
-    }
-    if (idWeapon < 0) return;
-    currentWeapon = idWeapon;
-    ShowPose();
-}
-
-int CharacterManagerInShop::WeaponOfNextSlotWithBullets(int afterSlot) {
-    const int slot = PlayerProfile::GetFirstSlotWithWeapon(afterSlot);
-    return slot >= 0 ? PlayerProfile::GetIdWeaponInSlot(slot) : kNone;
-}
-
-void CharacterManagerInShop::ShowPose() {
-    const bool tired = model && model->state == UnitBodyState::HeroTired;
-    if (heroPicture) heroPicture->color = tired ? kTiredTint : engine::Color::White();
-    if (!weaponPicture || currentWeapon < 0 || !IconsItemsManager::Instance) return;
-    weaponPicture->sprite =
-        IconsItemsManager::Instance->GetIconItemByType(currentWeapon, TYPE_ITEM::WEAPON);
-    // A tired hero lowers the weapon.
-    weaponPicture->transform()->SetLocalEulerAngles({0, 0, tired ? -35.0f : 0.0f});
+void CharacterManagerInShop::ShowTired(bool tired) {
+    auto* figure = model ? model->gameObject()->GetComponent<engine::SkeletonRenderer>() : nullptr;
+    if (!figure) return;
+    engine::MaterialPropertyBlock block;
+    figure->GetPropertyBlock(block);
+    block.SetColor(engine::shader::kColor, tired ? kTiredTint : engine::Color::White());
+    figure->SetPropertyBlock(block);
 }
 
 }  // namespace lastwall

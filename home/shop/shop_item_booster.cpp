@@ -12,21 +12,12 @@
 
 namespace lastwall {
 
-namespace {
-constexpr int kNone = -100;
-}  // namespace
-
 void ShopItemBooster::OnEnable() {
-    SlotShopItem::OnClearSlot.Add(
-        [this](int slot, int item, TYPE_ITEM kind) { OnClearSlot(slot, item, kind); }, this);
-    SlotShopItem::OnGetItemToSlotShopItem.Add(
-        [this](int item, TYPE_ITEM kind) { OnGetItemToSlot(item, kind); }, this);
-    if (isLoadGame) LoadItemInfo();
+    FollowItemSlots([this](int slot, int item, TYPE_ITEM kind) { OnClearSlot(slot, item, kind); });
 }
 
 void ShopItemBooster::OnDisable() {
-    SlotShopItem::OnClearSlot.RemoveOwner(this);
-    SlotShopItem::OnGetItemToSlotShopItem.RemoveOwner(this);
+    StopFollowingItemSlots();
 }
 
 void ShopItemBooster::LoadItemInfo() {
@@ -58,11 +49,8 @@ void ShopItemBooster::CheckAvalableItem() {
         return;
     }
     if (Owned()) {
-        SetMaterials(false);
-        AddDotsSprite();
+        BeginOwned();
         Show(ammoCountObj.get(), true);
-        const int cur = ItmCurrentUpgrade();
-        isMaxUp = cur < 0 || cur + 1 >= CurrParamItem.countLevelsUpgrade;
         CheckEquip();
         SetLabelEnabled(currentRangeDamage.get(), true);
         Show(damage_info.get(), true);
@@ -70,12 +58,9 @@ void ShopItemBooster::CheckAvalableItem() {
         SetLabelEnabled(upgradeRangeClipSize.get(), true);
         UpdateAmmoPrice(CurrParamItem.priceAmmo);
         ShowCount(ammoCount.get(), playerItemInfo->ammoCount);
-        Show(buttonBuy.get(), false);
-        Show(buttonUpgrade.get(), true);
+        ShowOwnedButtons();
         Show(buttonAmmo.get(), true);
         SetButtonEquip(true);
-        Show(lockedObj.get(), false);
-        Show(dotHoder.get(), true);
         UpdateVisualParameters();
         CheckPopup(false);
         return;
@@ -84,13 +69,8 @@ void ShopItemBooster::CheckAvalableItem() {
     const bool buyable = PlayerProfile::LevelPass() >= itemInfo->unlockAtLevel - 1;
     if (buyable) {
         playerItemInfo->isNew = true;
-        SetMaterials(false);
         SetTextCurrentParamItem();
-        Show(indicatorNew.get(), true);
-        SetText(priceBuy.get(), Counter::NumFormatStr(CurrParamItem.priceUpgradeNext));
-        Show(damage_info.get(), true);
-        SetLabelEnabled(currentRangeDamage.get(), true);
-        SetLabelEnabled(currentRangeClipSize.get(), true);
+        ShowBuyable(CurrParamItem.priceUpgradeNext, false);
     } else {
         ShowLevelLocked(itemInfo->unlockAtLevel, itemInfo->priceUnlock);
     }
@@ -169,16 +149,12 @@ void ShopItemBooster::SetItemActive() {
     record.itemUpLevel = 0;
     record.ammoCount = CurrParamItem.defaultAmmo;
     PlayerProfile::InfoItem(idItem, record, typeItem);
+    Recompute();
 }
 
 void ShopItemBooster::CheckMoneyBuyItem(int price, engine::GameObject* go, bool itUnlock) {
-    if (!playerItemInfo || comingSoon_ || !PayForItem(price, go, *playerItemInfo)) return;
-    SetItemActive();
-    Recompute();
-    ButEquipItem();
-    CheckAvalableItem();
-    PlayUpgradeSound();
-    SetEventAnalyticsBuy(itUnlock ? A_C_E::qn8_Booster3_Unlock : A_C_E::qn8_Booster1_Buy);
+    BuyItem(playerItemInfo, price, go,
+            itUnlock ? A_C_E::qn8_Booster3_Unlock : A_C_E::qn8_Booster1_Buy);
 }
 
 void ShopItemBooster::ButBuyItem() {
@@ -191,33 +167,18 @@ void ShopItemBooster::ButUnlockItem() {
 }
 
 void ShopItemBooster::ButEquipItem() {
-    if (!playerItemInfo) return;
-    if (FindEmptySlot(playerItemInfo->itemId, playerItemInfo->slotId) < 0) return;
-    playerItemInfo->isNew = false;
-    Show(indicatorNew.get(), false);
-    EquipToFreeSlot(*playerItemInfo);
+    EquipAsNotNew(playerItemInfo);
 }
 
 void ShopItemBooster::OnClearSlot(int, int idIt, TYPE_ITEM typeIt) {
-    if (idIt != idItem || typeIt != typeItem || !playerItemInfo) return;
-    playerItemInfo->slotId = kNone;
-    PlayerProfile::EquipItem(kNone, idItem, typeIt);
-    SetEquipIndicator(true);
-    SetCheckboxEquip(false);
+    if (TakeBackFromSlot(playerItemInfo, idIt, typeIt)) SetCheckboxEquip(false);
 }
 
 void ShopItemBooster::ButBuyAmmo() {
-    if (!Owned() || playerItemInfo->ammoCount < 0) return;
-    // A full booster buys nothing, before any talk of coins.
-    if (playerItemInfo->ammoCount >= CurrParamItem.countMax) return;
-    if (!PayForItem(CurrParamItem.priceAmmo, ObjectOf(buttonAmmo.get()), *playerItemInfo)) return;
+    if (!PayForCharge(playerItemInfo, CurrParamItem.countMax, CurrParamItem.priceAmmo)) return;
     AnimateIcon();
     AnimateAmmo();
-    PlayerBooster record = *playerItemInfo;
-    record.countBuyed += 1;
-    record.ammoCount += 1;
-    PlayerProfile::InfoItem(idItem, record, typeItem);
-    ShowCount(ammoCount.get(), playerItemInfo->ammoCount);
+    StoreOneMoreCharge(playerItemInfo);
     Recompute();
     UpdateVisualParameters();
     SetEventOnItemBuyAmmo();
@@ -226,16 +187,12 @@ void ShopItemBooster::ButBuyAmmo() {
 }
 
 void ShopItemBooster::ButUpgrade() {
-    if (!Owned() || isMaxUp) return;
     const int price = CurrParamItem.priceUpgradeNext;
-    if (!Pay(price)) return;
-    PlayUpgradeSound();
-    ShowIncEffectText(price, ObjectOf(buttonUpgrade.get()));
+    if (!Owned() || !PayForUpgrade(price, price)) return;
     AnimateIcon();
     AnimateUpgradeDots();
     ItmCurrentUpgrade(ItmCurrentUpgrade() + 1);
-    const int now = ItmCurrentUpgrade();
-    isMaxUp = now < 0 || now + 1 >= countUpgrade;
+    UpdateMaxUp();
     Recompute();
     UpdateVisualParameters();
     SetEventAnalyticsBuy(A_C_E::qn8_Booster2_Upgrade);

@@ -38,7 +38,6 @@ public:
 private:
     bool Owned() const { return playerItemInfo && playerItemInfo->itemId != -100; }
     void Recompute() { CurrParamItem = ItemBooster::UpdateCurrParam(*itemInfo, *playerItemInfo); }
-    bool comingSoon_ = false;
 };
 
 }  // namespace lastwall

@@ -53,16 +53,11 @@ CurrParamItemDefender ShopItemDefender::ComputeParams(const DefenderData& d, int
 }
 
 void ShopItemDefender::OnEnable() {
-    SlotShopItem::OnClearSlot.Add(
-        [this](int slot, int item, TYPE_ITEM kind) { OnClearSlot(slot, item, kind); }, this);
-    SlotShopItem::OnGetItemToSlotShopItem.Add(
-        [this](int item, TYPE_ITEM kind) { OnGetItemToSlot(item, kind); }, this);
-    if (isLoadGame) LoadItemInfo();
+    FollowItemSlots([this](int slot, int item, TYPE_ITEM kind) { OnClearSlot(slot, item, kind); });
 }
 
 void ShopItemDefender::OnDisable() {
-    SlotShopItem::OnClearSlot.RemoveOwner(this);
-    SlotShopItem::OnGetItemToSlotShopItem.RemoveOwner(this);
+    StopFollowingItemSlots();
 }
 
 void ShopItemDefender::UpdateCurrParam() {
@@ -107,10 +102,7 @@ void ShopItemDefender::CheckAvalableItem() {
     if (Owned()) {
         playerItemInfo->isNew = false;
         Show(indicatorNew.get(), false);
-        SetMaterials(false);
-        AddDotsSprite();
-        const int cur = ItmCurrentUpgrade();
-        isMaxUp = cur < 0 || cur + 1 >= countUpgrade;
+        BeginOwned();
         Show(clipSize_info.get(), true);
         Show(damage_info.get(), true);
         for (engine::Text* label : {currentRangeDamage.get(), currentRangeClipSize.get(),
@@ -118,28 +110,19 @@ void ShopItemDefender::CheckAvalableItem() {
             SetLabelEnabled(label, true);
         UpdateAmmoPrice(CurrParamItem.priceAmmo);
         ShowCount(ammoCount.get(), playerItemInfo->ammoCount);
-        Show(buttonBuy.get(), false);
-        Show(buttonUpgrade.get(), true);
+        ShowOwnedButtons();
         Show(buttonAmmo.get(), true);
         const bool soldier = itemInfo->typeDefender == DEFENDERTYPE::DEFENDER;
         SetButtonEquip(soldier);
         SetEquipIndicator(soldier);
-        Show(lockedObj.get(), false);
-        Show(dotHoder.get(), true);
         UpdateVisualParameters();
         return;
     }
     const bool buyable = itemInfo->unlockAtLevel != kNone &&
                          PlayerProfile::LevelPass() >= itemInfo->unlockAtLevel - 1;
     if (buyable) {
-        SetMaterials(false);
         SetTextCurrentParamItem();
-        Show(indicatorNew.get(), true);
-        SetText(priceBuy.get(), Counter::NumFormatStr(CurrParamItem.priceAmmo));
-        Show(damage_info.get(), true);
-        Show(clipSize_info.get(), true);
-        SetLabelEnabled(currentRangeDamage.get(), true);
-        SetLabelEnabled(currentRangeClipSize.get(), true);
+        ShowBuyable(CurrParamItem.priceAmmo, true);
     } else {
         if (itemInfo->unlockAtLevel == kNone) {
             // Only to be had through the unlock button.
@@ -216,12 +199,8 @@ void ShopItemDefender::SetItemActive() {
 }
 
 void ShopItemDefender::CheckMoneyBuyItem(int price, engine::GameObject* go, bool itUnlock) {
-    if (!playerItemInfo || comingSoon_ || !PayForItem(price, go, *playerItemInfo)) return;
-    SetItemActive();
-    CheckEmptySlots();
-    CheckAvalableItem();
-    PlayUpgradeSound();
-    SetEventAnalyticsBuy(itUnlock ? A_C_E::qn9_Defender3_Unlock : A_C_E::qn9_Defender1_Buy);
+    BuyItem(playerItemInfo, price, go,
+            itUnlock ? A_C_E::qn9_Defender3_Unlock : A_C_E::qn9_Defender1_Buy);
 }
 
 void ShopItemDefender::ButBuyItem() {
@@ -235,11 +214,7 @@ void ShopItemDefender::ButUnlockItem() {
 }
 
 bool ShopItemDefender::CheckEmptySlots() {
-    if (!playerItemInfo) return false;
-    if (FindEmptySlot(playerItemInfo->itemId, playerItemInfo->slotId) < 0) return false;
-    playerItemInfo->isNew = false;
-    Show(indicatorNew.get(), false);
-    return EquipToFreeSlot(*playerItemInfo);
+    return EquipAsNotNew(playerItemInfo);
 }
 
 void ShopItemDefender::ButEquipItem() {
@@ -247,22 +222,13 @@ void ShopItemDefender::ButEquipItem() {
 }
 
 void ShopItemDefender::OnClearSlot(int, int idIt, TYPE_ITEM typeIt) {
-    if (idIt != idItem || typeIt != typeItem || !playerItemInfo) return;
-    playerItemInfo->slotId = kNone;
-    PlayerProfile::EquipItem(kNone, idItem, typeIt);
-    SetEquipIndicator(true);
+    TakeBackFromSlot(playerItemInfo, idIt, typeIt);
 }
 
 void ShopItemDefender::ButBuyAmmo() {
-    if (!Owned() || playerItemInfo->ammoCount < 0) return;
-    if (playerItemInfo->ammoCount >= CurrParamItem.countMax) return;
-    if (!PayForItem(CurrParamItem.priceAmmo, ObjectOf(buttonAmmo.get()), *playerItemInfo)) return;
+    if (!PayForCharge(playerItemInfo, CurrParamItem.countMax, CurrParamItem.priceAmmo)) return;
     CheckEmptySlots();
-    PlayerDefender record = *playerItemInfo;
-    record.countBuyed += 1;
-    record.ammoCount += 1;
-    PlayerProfile::InfoItem(idItem, record, typeItem);
-    ShowCount(ammoCount.get(), playerItemInfo->ammoCount);
+    StoreOneMoreCharge(playerItemInfo);
     UpdateCurrParam();
     UpdateVisualParameters();
     SetEventOnItemBuyAmmo();
@@ -270,16 +236,12 @@ void ShopItemDefender::ButBuyAmmo() {
 }
 
 void ShopItemDefender::ButUpgrade() {
-    if (!Owned() || isMaxUp) return;
     const int price = CurrParamItem.priceUpgradeNext;
-    if (!Pay(price)) return;
-    PlayUpgradeSound();
-    ShowIncEffectText(price, ObjectOf(buttonUpgrade.get()));
+    if (!Owned() || !PayForUpgrade(price, price)) return;
     ItmCurrentUpgrade(ItmCurrentUpgrade() + 1);
     playerItemInfo->isNew = false;
     Show(indicatorNew.get(), false);
-    const int now = ItmCurrentUpgrade();
-    isMaxUp = now < 0 || now + 1 >= countUpgrade;
+    UpdateMaxUp();
     UpdateCurrParam();
     UpdateVisualParameters();
     SetEventAnalyticsBuy(A_C_E::qn9_Defender2_Upgrade);

@@ -65,7 +65,6 @@ private:
     bool Owned() const { return playerItemInfo && playerItemInfo->itemId != -100; }
     // The hire button shows its done state.
     void ShowHireDone();
-    bool comingSoon_ = false;
 };
 
 }  // namespace lastwall

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/shop/shop_windows.h"
+#include "home/shop/slot_shop.h"
 
 namespace lastwall {
 
@@ -40,6 +41,84 @@ bool ShopItemGeneric::PayForItem(int price, engine::GameObject* go, PlayerItem& 
     ShowIncEffectText(price, go);
     record.isNew = false;
     Show(indicatorNew.get(), false);
+    return true;
+}
+
+void ShopItemGeneric::BuyItem(PlayerItem* record, int price, engine::GameObject* go, A_C_E event) {
+    if (!record || comingSoon_ || !PayForItem(price, go, *record)) return;
+    SetItemActive();
+    EquipAsNotNew(record);
+    CheckAvalableItem();
+    PlayUpgradeSound();
+    SetEventAnalyticsBuy(event);
+}
+
+void ShopItemGeneric::FollowItemSlots(std::function<void(int, int, TYPE_ITEM)> onClearSlot) {
+    SlotShopItem::OnClearSlot.Add(std::move(onClearSlot), this);
+    SlotShopItem::OnGetItemToSlotShopItem.Add(
+        [this](int item, TYPE_ITEM kind) { OnGetItemToSlot(item, kind); }, this);
+    if (isLoadGame) LoadItemInfo();
+}
+
+void ShopItemGeneric::StopFollowingItemSlots() {
+    SlotShopItem::OnClearSlot.RemoveOwner(this);
+    SlotShopItem::OnGetItemToSlotShopItem.RemoveOwner(this);
+}
+
+void ShopItemGeneric::BeginOwned() {
+    SetMaterials(false);
+    AddDotsSprite();
+    UpdateMaxUp();
+}
+
+void ShopItemGeneric::ShowOwnedButtons() {
+    Show(buttonBuy.get(), false);
+    Show(buttonUpgrade.get(), true);
+    Show(lockedObj.get(), false);
+    Show(dotHoder.get(), true);
+}
+
+void ShopItemGeneric::ShowBuyable(int price, bool withClipSizeRow) {
+    SetMaterials(false);
+    Show(indicatorNew.get(), true);
+    SetText(priceBuy.get(), Counter::NumFormatStr(price));
+    Show(damage_info.get(), true);
+    if (withClipSizeRow) Show(clipSize_info.get(), true);
+    SetLabelEnabled(currentRangeDamage.get(), true);
+    SetLabelEnabled(currentRangeClipSize.get(), true);
+}
+
+void ShopItemGeneric::UpdateMaxUp() {
+    const int level = ItmCurrentUpgrade();
+    // A stored level past the last counts as fully upgraded.
+    isMaxUp = level < 0 || level + 1 >= countUpgrade;
+}
+
+bool ShopItemGeneric::EquipAsNotNew(PlayerItem* record) {
+    if (!record || FindEmptySlot(record->itemId, record->slotId) < 0) return false;
+    record->isNew = false;
+    Show(indicatorNew.get(), false);
+    return EquipToFreeSlot(*record);
+}
+
+bool ShopItemGeneric::TakeBackFromSlot(PlayerItem* record, int idIt, TYPE_ITEM typeIt) {
+    if (idIt != idItem || typeIt != typeItem || !record) return false;
+    record->slotId = kNone;
+    PlayerProfile::EquipItem(kNone, idItem, typeIt);
+    SetEquipIndicator(true);
+    return true;
+}
+
+bool ShopItemGeneric::PayForCharge(PlayerBooster* record, int countMax, int price) {
+    if (!record || record->itemId == kNone || record->ammoCount < 0) return false;
+    if (record->ammoCount >= countMax) return false;
+    return PayForItem(price, ObjectOf(buttonAmmo.get()), *record);
+}
+
+bool ShopItemGeneric::PayForUpgrade(int price, int shownPrice) {
+    if (isMaxUp || !Pay(price)) return false;
+    PlayUpgradeSound();
+    ShowIncEffectText(shownPrice, ObjectOf(buttonUpgrade.get()));
     return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/analytics/event_names.h"
+#include "core/profile/player_profile.h"
 #include "core/tables/item_types.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -12,6 +14,7 @@
 #include "engine/core/handle.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "home/shop/shop_texts.h"
 
 namespace engine {
 class Animator;
@@ -22,6 +25,7 @@ class Text;
 
 namespace lastwall {
 
+struct PlayerBooster;
 struct PlayerItem;
 
 // One shop card (or the info popup of its kind): what every kind shares. The widgets are set
@@ -141,9 +145,53 @@ protected:
     static void PlayUpgradeSound();
     static void PlayClickSound();
 
+    // The buy and unlock flow of every kind: the price paid (short of coins, nothing else), the
+    // owned record made, the item equipped, the card state recomputed, the upgrade sound and
+    // `event`.
+    void BuyItem(PlayerItem* record, int price, engine::GameObject* go, A_C_E event);
+    // Booster and defender cards follow the booster and defender slots while enabled, and
+    // reload when shown again.
+    void FollowItemSlots(std::function<void(int, int, TYPE_ITEM)> onClearSlot);
+    void StopFollowingItemSlots();
+    // The owned state's common start: full colours, one dot a level, isMaxUp from the level.
+    void BeginOwned();
+    // The owned state's buttons: upgrade in place of buy, no lock, the dots shown.
+    void ShowOwnedButtons();
+    // The buyable state's common part, after the kind's current values: colours, the new
+    // badge, the buy price and the parameter rows.
+    void ShowBuyable(int price, bool withClipSizeRow);
+    // isMaxUp from the stored level: at the last level, or past it.
+    void UpdateMaxUp();
+    // An owned item in no slot goes into one and is no longer new: true when it went.
+    bool EquipAsNotNew(PlayerItem* record);
+    // The item of this card left its slot (cleared or replaced): it can be equipped again.
+    // False when the event is about another item.
+    bool TakeBackFromSlot(PlayerItem* record, int idIt, TYPE_ITEM typeIt);
+    // The start of a booster charge or a defender hire: nothing without charges to buy, at the
+    // limit (before any talk of coins) or short of coins.
+    bool PayForCharge(PlayerBooster* record, int countMax, int price);
+    // One more charge or hire bought: both counts raised and stored, the counter shown.
+    template <class Record>
+    void StoreOneMoreCharge(Record* record);
+    // The start of an upgrade: nothing at the last level or short of `price`; else `price`
+    // paid, the upgrade sound and the floating `shownPrice`.
+    bool PayForUpgrade(int price, int shownPrice);
+
+    // Set by the kinds' loads: the item cannot be sold and shows as coming soon.
+    bool comingSoon_ = false;
+
 private:
     std::string infoName_, infoDescription_;
     bool infoListenerAttached_ = false;
 };
+
+template <class Record>
+void ShopItemGeneric::StoreOneMoreCharge(Record* record) {
+    Record bought = *record;
+    bought.countBuyed += 1;
+    bought.ammoCount += 1;
+    PlayerProfile::InfoItem(idItem, bought, typeItem);
+    ShowCount(ammoCount.get(), record->ammoCount);
+}
 
 }  // namespace lastwall

@@ -109,11 +109,7 @@ void ShopItemWeapon::CheckAvalableItem() {
         return;
     }
     if (Owned()) {
-        SetMaterials(false);
-        AddDotsSprite();
-        const int cur = WpCurrentUpgrade();
-        // A stored level past the last step counts as fully upgraded.
-        isMaxUp = cur < 0 || cur + 1 >= static_cast<int>(UpgradeSteps.size());
+        BeginOwned();
         CheckEquip();
         Show(clipSize_info.get(), true);
         Show(damage_info.get(), true);
@@ -123,11 +119,8 @@ void ShopItemWeapon::CheckAvalableItem() {
         UpdateAmmoPrice();
         SetText(ammoCount.get(), std::to_string(playerItemInfo->clipsCount));
         SetColorForStyledText(ammoCount.get());
-        Show(buttonBuy.get(), false);
-        Show(buttonUpgrade.get(), true);
+        ShowOwnedButtons();
         SetButtonEquip(true);
-        Show(lockedObj.get(), false);
-        Show(dotHoder.get(), true);
         UpdateVisualParameters();
         CheckPopup(false);
         return;
@@ -135,14 +128,8 @@ void ShopItemWeapon::CheckAvalableItem() {
     const bool buyable = PlayerProfile::LevelPass() + 1 >= itemInfo->unlockAtLevel;
     if (buyable) {
         playerItemInfo->isNew = true;
-        SetMaterials(false);
         SetTextCurrentParamItem();
-        Show(indicatorNew.get(), true);
-        SetText(priceBuy.get(), Counter::NumFormatStr(Step(WpCurrentUpgrade()).price));
-        Show(damage_info.get(), true);
-        Show(clipSize_info.get(), true);
-        SetLabelEnabled(currentRangeDamage.get(), true);
-        SetLabelEnabled(currentRangeClipSize.get(), true);
+        ShowBuyable(Step(WpCurrentUpgrade()).price, true);
     } else {
         ShowLevelLocked(itemInfo->unlockAtLevel, itemInfo->priceUnlock);
     }
@@ -285,12 +272,8 @@ void ShopItemWeapon::SetItemActive() {
 }
 
 void ShopItemWeapon::CheckMoneyBuyItem(int price, engine::GameObject* go, bool itUnlock) {
-    if (!playerItemInfo || comingSoon_ || !PayForItem(price, go, *playerItemInfo)) return;
-    SetItemActive();
-    ButEquipItem();
-    CheckAvalableItem();
-    PlayUpgradeSound();
-    SetEventAnalyticsBuy(itUnlock ? A_C_E::qn10_Weapon3_Unlock : A_C_E::qn10_Weapon1_Buy);
+    BuyItem(playerItemInfo, price, go,
+            itUnlock ? A_C_E::qn10_Weapon3_Unlock : A_C_E::qn10_Weapon1_Buy);
 }
 
 void ShopItemWeapon::ButBuyItem() {
@@ -307,10 +290,7 @@ void ShopItemWeapon::ButEquipItem() {
 }
 
 void ShopItemWeapon::OnReturnItemFromSlot(int, int idIt, TYPE_ITEM typeIt) {
-    if (idIt != idItem || typeIt != typeItem || !playerItemInfo) return;
-    playerItemInfo->slotId = kNone;
-    PlayerProfile::EquipItem(kNone, idItem, typeIt);
-    SetEquipIndicator(true);
+    if (!TakeBackFromSlot(playerItemInfo, idIt, typeIt)) return;
     SetCheckboxEquip(false);
     AnimateIcon();
 }
@@ -348,23 +328,15 @@ void ShopItemWeapon::WpCurrentUpgrade(int value) {
 }
 
 void ShopItemWeapon::ButUpgrade() {
-    if (!Owned() || isMaxUp) return;
+    if (!Owned()) return;
     const int cur = WpCurrentUpgrade();
     const int stepPrice = Step(cur + 1).price;
-    int paid = stepPrice;
-    if (IsFirstPistolUpgrade(cur)) {
-        paid = GetFirstPistolUpgrade();
-    } else if (PlayerProfile::SavedCoins() < stepPrice) {
-        OpenWinNeedCoins(stepPrice - PlayerProfile::SavedCoins());
-        return;
-    }
-    Pay(paid);
+    // The pistol's first upgrade takes all whole hundreds held, which are always there.
+    const int paid = IsFirstPistolUpgrade(cur) ? GetFirstPistolUpgrade() : stepPrice;
+    if (!PayForUpgrade(paid, stepPrice)) return;
     AnimateIcon();
-    PlayUpgradeSound();
-    ShowIncEffectText(stepPrice, ObjectOf(buttonUpgrade.get()));
     WpCurrentUpgrade(cur + 1);
-    const int now = WpCurrentUpgrade();
-    isMaxUp = now < 0 || now + 1 >= static_cast<int>(UpgradeSteps.size());
+    UpdateMaxUp();
     UpdateVisualParameters();
     AnimateUpgradeDots();
     SetEventAnalyticsBuy(A_C_E::qn10_Weapon2_Upgrade);

@@ -63,7 +63,6 @@ private:
     bool IsFirstPistolUpgrade(int cur) const;
     // Why the catalogue record cannot be sold, or empty.
     std::string CatalogueFault() const;
-    bool comingSoon_ = false;
 };
 
 }  // namespace lastwall

@@ -1,8 +1,12 @@
 // Purchases in the shop of the real home scene: what each costs, what it leaves in the saved
 // records and on the card, and what it reports.
+#include <set>
 #include <string>
 
+#include "home/menu/coins_manager.h"
 #include "home/menu/main_menu_home_scene.h"
+#include "platform/net/network.h"
+#include "platform/services/local_ad_mediation_service.h"
 #include "tests/home/shop/shop_world.h"
 
 namespace lastwall {
@@ -263,6 +267,42 @@ TEST(ShopCoins, APackBoughtWithGemsAddsItsCoins) {
     world.Tap(pack + "/ButExchangeCoins4Gems");
     EXPECT_EQ(world.data().Coins, 20000 + 30000);
     EXPECT_EQ(world.data().Gems, 1000 - price);
+}
+}  // namespace
+}  // namespace lastwall
+
+namespace lastwall {
+namespace {
+// The advertisement pack shows the coins of a rewarded advertisement and pays them when the
+// advertisement has been watched, not inside the tap; every pack has its own name.
+TEST(ShopCoins, TheAdvertisementPackPaysItsCoinsAfterTheAdvertisement) {
+    platform::Network::mode = platform::NetworkMode::online;
+    platform::LocalAdMediationService::modes = {.loadSeconds = 0.1, .showSeconds = 0.5};
+    ShopWorld world;
+    world.Run(30);  // a rewarded advertisement loads
+    world.OpenShop();
+    world.Tap(testing::kShop + "/Tab_ShopCoins");
+    std::set<std::string> names;
+    for (int pack : {0, 1, 2, 3, 4, 5, 6, CoinsManager::kAdvertisementPack}) {
+        const std::string path =
+            ShopWorld::CardPath("_ShopCoins", "CoinsPack" + std::to_string(pack));
+        const std::string name = ShopWorld::TextOf(path + "/TextName");
+        EXPECT_EQ(name.find("_coinsExchange"), std::string::npos) << "untranslated: " << name;
+        names.insert(name);
+        EXPECT_FALSE(ShopWorld::TextOf(path + "/TextDescription").empty()) << pack;
+    }
+    EXPECT_EQ(names.size(), 8u);
+    const std::string ad = ShopWorld::CardPath("_ShopCoins", "CoinsPack999");
+    EXPECT_EQ(ShopWorld::TextOf(ad + "/TEXTCountCoins"),
+              std::to_string(PlrRemoteSettings::coinRewardedAds));
+    ASSERT_TRUE(ShopWorld::Shown(ad + "/ButShowAd"));
+    world.ScrollToEnd("_ShopCoins");
+    world.Tap(ad + "/ButShowAd", 1);
+    EXPECT_EQ(world.data().Coins, 20000) << "no coins inside the tap";
+    world.Run(60);
+    EXPECT_EQ(world.data().Coins, 20000 + PlrRemoteSettings::coinRewardedAds);
+    platform::LocalAdMediationService::modes = {};
+    platform::Network::mode = platform::NetworkMode::automatic;
 }
 }  // namespace
 }  // namespace lastwall
