@@ -8,6 +8,7 @@
 #include "content/ui/ui_builder.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprites.h"
 #include "engine/ui/button.h"
@@ -65,6 +66,8 @@ void AddHelpWindow() {
 }  // namespace
 
 void BuildRoomScene(engine::Scene&) {
+    // The hero and the enemies draw above the rooms and their borders.
+    engine::SortingLayers::Define({"Default", "Character"});
     MakeMainCamera({0.1f, 0.08f, 0.12f, 1});
     MakeEventSystem();
     auto* manager = engine::CreateObject("RoomGameManager")->AddComponent<RoomGameManager>();
