@@ -4,8 +4,10 @@
 #include "content/scenes/scene_parts.h"
 
 #include "content/templates/floating_text.h"
+#include "content/templates/hero.h"
 #include "content/templates/room_templates.h"
 #include "content/ui/ui_builder.h"
+#include "core/shell/spawn_system_helper.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layers.h"
@@ -23,6 +25,7 @@ namespace lastwall::content {
 
 namespace {
 namespace rt = room_templates;
+constexpr int kShotEffects = 6;
 
 void AddBoard() {
     engine::GameObject* level = engine::CreateObject("Level");
@@ -47,6 +50,16 @@ void AddBoard() {
     grid->levelObject = level;
     grid->bglevelObject = picture;
     grid->columnSpacing = 0.2f;
+}
+
+// The tracers and shells of the hero's bursts (three shots), from the scene's pool.
+void AddShotEffects() {
+    auto* pool = engine::FindObjectOfType<SpawnSystemHelper>(true);
+    if (!pool) return;
+    for (const engine::Template* effect : {&TracerTemplate(), &ShellTemplate()}) {
+        pool->objectsToPreload.push_back(effect);
+        pool->objectsToPreloadTimes.push_back(kShotEffects);
+    }
 }
 
 void AddHelpWindow() {
@@ -76,6 +89,7 @@ void BuildRoomScene(engine::Scene&) {
     AddBoard();
     AddHelpWindow();
     AddFloatingTexts();
+    AddShotEffects();
 }
 
 }  // namespace lastwall::content
