@@ -31,11 +31,11 @@ namespace {
 constexpr float kRoomPictureHeight = 2.1f;
 // World units per label canvas unit.
 constexpr float kLabelScale = 0.01f;
-// The plate in canvas units: narrower than the closest objects of a room stand (0.65), so
-// the labels of a stack stand side by side in one row above their objects.
-constexpr engine::Vec2 kLabelSize{60, 38};
+// The plate in canvas units, wide enough for five digits on one line; neighbours in a stack
+// take turns in two rows above their objects.
+constexpr engine::Vec2 kLabelSize{84, 38};
 constexpr int kLabelFont = 28;
-constexpr float kObjectLabelHeight = 0.85f;
+constexpr float kObjectLabelHeight = 0.75f;
 // The template picture of icon objects: icons are scaled to half its height.
 constexpr float kIconTemplateHeight = 1.7f;
 // The battle's units stand in the rooms at this scale, their feet this far below the object.
@@ -84,6 +84,8 @@ void AddLabel(engine::GameObject& owner, float height) {
     bar->healthTxt = MakeText(go->transform(), "Text", "", kLabelFont, Place::Stretch());
     bar->healthTxtInActive =
         MakeText(go->transform(), "TextInActive", "", kLabelFont, Place::Stretch());
+    bar->healthTxt->wrap = false;
+    bar->healthTxtInActive->wrap = false;
 }
 
 engine::GameObject* Border(engine::Transform* parent, const std::string& name, engine::Vec2 size,

@@ -90,11 +90,9 @@ bool RoomEnemy::BorrowUnit() {
     unit->SetActive(true);
     enemy->OnChangeOrderManual(1);
     const engine::Vec2 offset = enemy->healthBarRoomOffsetPixel;
-    if (HealthBar* label = FindHealthBar()) {
-        label->order += order;
+    if (HealthBar* label = LabelAtOrder())
         label->SetHealthBar(power, C_OBJ_T::RoomEnemy, kNoItemId, isFirstObjectInCellOnStart,
                             {offset.x, offset.y, 0});
-    }
     return true;
 }
 
