@@ -72,8 +72,9 @@ engine::Image* IconOf(engine::Button* button) {
 void AddHud(RoomMenuManager& menu, engine::Transform* safe) {
     engine::Transform* ui = Layer(safe, "UI");
     menu.UI = ui->gameObject();
-    engine::Image* plate =
-        MakeImage(ui, "CoinPanel", "Sprites/panel_frame", Place::At({0, 1}, {130, -50}, {220, 64}));
+    // Beside the pause button: the energy panel stands in the top left corner of every scene.
+    engine::Image* plate = MakeImage(ui, "CoinPanel", "Sprites/panel_frame",
+                                     Place::At({1, 1}, {-270, -60}, {220, 64}));
     menu.coinTxt = CoinCount(plate->transform(), "coinTxt", Place::Stretch(70, 0, 10, 0), kBrown);
     menu.btnPause = RoundButton(ui, "btnPause", "Sprites/icon_pause", {1, 1}, {-70, -60}, 96);
 

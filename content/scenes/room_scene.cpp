@@ -4,10 +4,13 @@
 #include "content/scenes/scene_parts.h"
 
 #include "content/templates/floating_text.h"
+#include "content/templates/hero.h"
 #include "content/templates/room_templates.h"
 #include "content/ui/ui_builder.h"
+#include "core/shell/spawn_system_helper.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprites.h"
 #include "engine/ui/button.h"
@@ -22,6 +25,7 @@ namespace lastwall::content {
 
 namespace {
 namespace rt = room_templates;
+constexpr int kShotEffects = 6;
 
 void AddBoard() {
     engine::GameObject* level = engine::CreateObject("Level");
@@ -48,6 +52,16 @@ void AddBoard() {
     grid->columnSpacing = 0.2f;
 }
 
+// The tracers and shells of the hero's bursts (three shots), from the scene's pool.
+void AddShotEffects() {
+    auto* pool = engine::FindObjectOfType<SpawnSystemHelper>(true);
+    if (!pool) return;
+    for (const engine::Template* effect : {&TracerTemplate(), &ShellTemplate()}) {
+        pool->objectsToPreload.push_back(effect);
+        pool->objectsToPreloadTimes.push_back(kShotEffects);
+    }
+}
+
 void AddHelpWindow() {
     engine::Canvas* canvas = MakeCanvas("HelpCanvas", 20);
     auto* help = canvas->gameObject()->AddComponent<HelpPanel>();
@@ -65,6 +79,8 @@ void AddHelpWindow() {
 }  // namespace
 
 void BuildRoomScene(engine::Scene&) {
+    // The hero and the enemies draw above the rooms and their borders.
+    engine::SortingLayers::Define({"Default", "Character"});
     MakeMainCamera({0.1f, 0.08f, 0.12f, 1});
     MakeEventSystem();
     auto* manager = engine::CreateObject("RoomGameManager")->AddComponent<RoomGameManager>();
@@ -73,6 +89,7 @@ void BuildRoomScene(engine::Scene&) {
     AddBoard();
     AddHelpWindow();
     AddFloatingTexts();
+    AddShotEffects();
 }
 
 }  // namespace lastwall::content

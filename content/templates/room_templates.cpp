@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/hero/player_controller.h"
+#include "content/templates/hero.h"
 #include "content/ui/ui_builder.h"
 #include "engine/engine.h"
 #include "engine/physics/collider2d.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "rooms/board/board_layout.h"
 #include "rooms/board/cell.h"
+#include "rooms/hero/character_manager_by_rooms.h"
 #include "rooms/hero/room_player.h"
 #include "rooms/objects/health_bar.h"
 #include "rooms/objects/room_bonus.h"
@@ -28,8 +31,16 @@ namespace {
 constexpr float kRoomPictureHeight = 2.1f;
 // World units per label canvas unit.
 constexpr float kLabelScale = 0.01f;
+// The plate in canvas units, wide enough for five digits on one line; neighbours in a stack
+// take turns in two rows above their objects.
+constexpr engine::Vec2 kLabelSize{84, 38};
+constexpr int kLabelFont = 28;
+constexpr float kObjectLabelHeight = 0.75f;
 // The template picture of icon objects: icons are scaled to half its height.
 constexpr float kIconTemplateHeight = 1.7f;
+// The battle's units stand in the rooms at this scale, their feet this far below the object.
+constexpr float kUnitScale = 0.6f;
+constexpr float kUnitFloor = -0.7f;
 
 engine::SpriteRenderer* Picture(engine::Transform* parent, const std::string& name,
                                 const std::string& sprite, int order = 0) {
@@ -55,7 +66,7 @@ void AddLabel(engine::GameObject& owner, float height) {
     engine::GameObject* go = engine::CreateObject("HealthBar", owner.transform());
     go->transform()->SetLocalScale({kLabelScale, kLabelScale, 1});
     auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta({84, 40});
+    rect->SetSizeDelta({kLabelSize.x, kLabelSize.y});
     go->transform()->SetLocalPosition({0, height, -0.1f});
     auto* canvas = go->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
@@ -70,8 +81,11 @@ void AddLabel(engine::GameObject& owner, float height) {
     bar->IMG_HealthBarBG = plain;
     bar->GO_HealthBarBG_Color = coloured->gameObject();
     bar->IMG_HealthBarBG_Color = coloured;
-    bar->healthTxt = MakeText(go->transform(), "Text", "", 30, Place::Stretch());
-    bar->healthTxtInActive = MakeText(go->transform(), "TextInActive", "", 30, Place::Stretch());
+    bar->healthTxt = MakeText(go->transform(), "Text", "", kLabelFont, Place::Stretch());
+    bar->healthTxtInActive =
+        MakeText(go->transform(), "TextInActive", "", kLabelFont, Place::Stretch());
+    bar->healthTxt->wrap = false;
+    bar->healthTxtInActive->wrap = false;
 }
 
 engine::GameObject* Border(engine::Transform* parent, const std::string& name, engine::Vec2 size,
@@ -101,6 +115,21 @@ void BuildRoom(engine::GameObject& go, float width) {
     cell->room_empty = shade->gameObject();
 }
 
+// The switch of the battle's hero models, one per gun type, drawn at the rooms' scale. It
+// comes before the hero component, which picks a model when it is created.
+void AddHeroModels(engine::GameObject& lifted) {
+    engine::GameObject* holder = engine::CreateObject("CharacterHolder", lifted.transform());
+    holder->transform()->SetLocalPosition({0, kUnitFloor, 0});
+    holder->transform()->SetLocalScale({kUnitScale, kUnitScale, 1});
+    auto* switcher = holder->AddComponent<CharacterManagerByRooms>();
+    for (GunType type : HeroGunTypes()) {
+        engine::GameObject* model =
+            engine::Instantiate(HeroModelTemplate(type), holder->transform());
+        model->transform()->SetLocalPosition({});
+        switcher->Players.push_back(model->GetComponent<PlayerController>());
+    }
+}
+
 // An object that shows an icon in place of its template picture.
 template <class T>
 T* IconObject(engine::GameObject& go) {
@@ -110,7 +139,7 @@ T* IconObject(engine::GameObject& go) {
     renderer->sprite =
         engine::Sprite::Placeholder("RoomObject", {kIconTemplateHeight, kIconTemplateHeight});
     object->iconItem = renderer;
-    AddLabel(go, 0.75f);
+    AddLabel(go, kObjectLabelHeight);
     return object;
 }
 }  // namespace
@@ -137,9 +166,7 @@ const engine::Template& Hero() {
             box->SetSize({0.5f, 1.1f});
             box->SetIsTrigger(true);
             engine::GameObject* lifted = engine::CreateObject("PlayerObject", go.transform());
-            engine::SpriteRenderer* model =
-                Picture(lifted->transform(), "CharacterHolder", "Sprites/hero", 10);
-            model->transform()->SetLocalScale({0.5f, 0.5f, 1});
+            AddHeroModels(*lifted);
             AddLabel(*lifted, 0.95f);
             auto* hero = go.AddComponent<RoomPlayer>();
             hero->PlayerObject = lifted;
@@ -154,7 +181,8 @@ const engine::Template& Enemy() {
                                             Picture(go.transform(), "Icon", "Sprites/zombie0");
                                         picture->transform()->SetLocalScale({-0.5f, 0.5f, 1});
                                         enemy->iconItem = picture;
-                                        AddLabel(go, 0.95f);
+                                        enemy->unitScale = kUnitScale;
+                                        AddLabel(go, kObjectLabelHeight);
                                     }};
     return t;
 }

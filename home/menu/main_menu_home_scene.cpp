@@ -215,8 +215,10 @@ engine::Routine MainMenuHomeScene::HandOverToTutorial() {
 // ---- Play routing ----------------------------------------------------------------------------
 
 bool MainMenuHomeScene::NextRoomLevelExists() {
-    return engine::Resources::LoadText(LevelResourceName(PlayerProfile::RoomsLevelPass()))
-        .has_value();
+    const int next = PlayerProfile::RoomsLevelPass();
+    // A file the room scene refuses would send the player straight back here, again and again.
+    return engine::Resources::LoadText(LevelResourceName(next)).has_value() &&
+           LoadLevel(next).has_value();
 }
 
 void MainMenuHomeScene::StartBattle() {

@@ -91,7 +91,7 @@ public:
     void LoadRoomScene();
     // True while a scene load runs: further play, map and room requests are ignored.
     bool isLoading() const { return loading_; }
-    // Whether the room level due next has a level file.
+    // Whether the room level due next has a level file the room scene can play.
     static bool NextRoomLevelExists();
 
     // ---- Panels and labels -------------------------------------------------------------------

@@ -1,8 +1,13 @@
 #include "rooms/board/grid_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "battle/waves/game_level_setup.h"
 #include "core/feedback/icons_items_manager.h"
 #include "core/profile/player_profile.h"
 #include "core/shell/scenes_names.h"
+#include "core/shell/spawn_system_helper.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -39,6 +44,25 @@ bool HidesAtZero(C_OBJ_T kind) {
         default:
             return false;
     }
+}
+
+// The pool holds one battle unit for every enemy of the level, by unit id.
+void PreloadRoomUnits(const LevelData& level) {
+    const GameLevelSetup* setup = GameLevelSetup::Instance.get();
+    if (!setup || setup->enemyArray.empty()) {
+        engine::Log::Warning("GridManager:: no battle units: room enemies stand as pictures");
+        return;
+    }
+    const int last = static_cast<int>(setup->enemyArray.size()) - 1;
+    std::vector<int> counts(setup->enemyArray.size(), 0);
+    for (const ColumnData& column : level.columns)
+        for (const CellData& room : column.columnCells)
+            for (const CellObject& entry : *room.cellObjects)
+                if (entry.type == C_OBJ_T::RoomEnemy && entry.value >= 1)
+                    ++counts[static_cast<size_t>(std::clamp(entry.idItem, 0, last))];
+    for (size_t id = 0; id < counts.size(); ++id)
+        if (counts[id] > 0 && setup->enemyArray[id].gOUnit)
+            SpawnSystemHelper::PreloadObject(setup->enemyArray[id].gOUnit, counts[id]);
 }
 
 // The object's component, drawn at its place in the room's stack.
@@ -160,6 +184,7 @@ void GridManager::GenerateLevel(LevelData& level) {
     const BoardLayout board = LayOutBoard(level, columnSpacing, rowSpacing);
     engine::Log::Debug(className, "GenerateLevel columns=", level.columns.size(),
                        " rooms=", board.roomCount, " CountObjecs=", level.CountObjecs);
+    PreloadRoomUnits(level);
     const engine::Template* cellTemplate = isMiniRooms ? miniRoomTemplate : roomTemplate;
     int number = 0;
     size_t slot = 0;
@@ -239,9 +264,35 @@ void GridManager::GenerateLevel(LevelData& level) {
         if (RoomMenuManager::Instance) RoomMenuManager::Instance->ShowUIAfterStart();
         engine::Log::Debug("RoomGridManager::Camerafly::NO Camerafly");
     }
+    if (camera && hero) CoverCameraViews(*camera, *hero);
     if (level.maxPowerObjecs >= HealthBar::ShortFormThreshold() &&
         PlayerProfile::СountShowHelpRoomWin() <= PlayerProfile::SetСountShowHelpRoomWin)
         StartCoroutine(ShowHelpPanel(duration));
+}
+
+void GridManager::CoverCameraViews(const engine::Camera& camera, const RoomPlayer& hero) {
+    engine::SpriteRenderer* backdrop = bglevelObject.get();
+    if (!backdrop) return;
+    // Every point the camera may stand at: where it is, the fly-over's ends, the pan's corners.
+    const engine::Vec2 centre = backdrop->transform()->position().xy();
+    const engine::Vec2 points[] = {camera.transform()->position().xy(),
+                                   hero.startCameraPoint.xy(),
+                                   hero.endCameraPoint.xy(),
+                                   {hero.movementBoundsX.x, hero.movementBoundsY.x},
+                                   {hero.movementBoundsX.y, hero.movementBoundsY.y}};
+    engine::Vec2 reach;
+    for (engine::Vec2 point : points) {
+        reach.x = std::max(reach.x, std::abs(point.x - centre.x));
+        reach.y = std::max(reach.y, std::abs(point.y - centre.y));
+    }
+    const float halfHeight = camera.orthographicSize;
+    const engine::Vec2 view{2 * (reach.x + halfHeight * camera.aspect()),
+                            2 * (reach.y + halfHeight)};
+    const engine::Vec2 size = backdrop->size();
+    // The board's width and 3 units on either side, wider or taller where a view would show
+    // past the backdrop's edge.
+    if (view.x > size.x || view.y > size.y)
+        backdrop->SetSize({std::max(size.x, view.x), std::max(size.y, view.y)});
 }
 
 engine::Routine GridManager::ShowHelpPanel(float duration) {

@@ -7,6 +7,7 @@
 #include "rooms/board/level_data.h"
 
 namespace engine {
+class Camera;
 class SpriteRenderer;
 struct Template;
 }  // namespace engine
@@ -48,6 +49,8 @@ private:
     // The object of one entry, or none (the hero, a door, an entry left out).
     engine::GameObject* Spawn(const CellObject& entry, int index, Cell& room,
                               const LevelData& level);
+    // Widens the backdrop so that no view of the fly-over or the pan shows past its edges.
+    void CoverCameraViews(const engine::Camera& camera, const RoomPlayer& hero);
     engine::Routine ShowHelpPanel(float duration);
     std::string className = "GridManager::";
 };

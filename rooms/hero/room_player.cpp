@@ -2,14 +2,18 @@
 
 #include <limits>
 
+#include "battle/hero/character_manager_by_slot.h"
+#include "battle/hero/player_controller.h"
+#include "battle/hero/unit_model.h"
 #include "core/audio/sound_manager.h"
 #include "core/feedback/floating_text_manager.h"
 #include "core/profile/player_profile.h"
+#include "core/shell/sorting_order_2d.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/sprites.h"
 #include "rooms/board/cell.h"
 #include "rooms/hero/tutorial_rule.h"
 #include "rooms/objects/health_bar.h"
@@ -42,6 +46,13 @@ void PlaySound(SoundManager::Clip SoundManager::*clip) {
     if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance.get()->*clip);
 }
 
+// Whether a gun type is fired, swung or bare hands.
+GunTypeType GunTypeOf(GunType type) {
+    const auto& kinds = PlayerProfile::currentListGunTypeType;
+    const auto index = static_cast<size_t>(type);
+    return index < kinds.size() ? kinds[index] : GunTypeType::None;
+}
+
 void PlaySourceSet(SOURCE_SET_LIST set) {
     if (SoundManager::Instance) SoundManager::PlaySourceSetByName(set);
 }
@@ -50,8 +61,8 @@ void PlaySourceSet(SOURCE_SET_LIST set) {
 void RoomPlayer::Awake() {
     mainCamera = engine::Camera::main();
     if (engine::Transform* holder = transform()->Find(playerHierarhyPath + "CharacterHolder"))
-        characterPicture = holder->gameObject()->GetComponent<engine::SpriteRenderer>();
-    if (characterPicture)
+        characterManagerBySlot = holder->gameObject()->GetComponent<CharacterManagerBySlot>();
+    if (characterManagerBySlot)
         ChangeWeapon(false);
     else
         engine::Log::Error("Dont find CharacterHolder in this object");
@@ -80,13 +91,36 @@ void RoomPlayer::ShowPower() {
         healthBarClass->SetHealthBar(power, C_OBJ_T::RoomPlayer, kNoItemId, true, {});
 }
 
+PlayerController* RoomPlayer::Model() const {
+    return characterManagerBySlot ? characterManagerBySlot->currentPlayer.get() : nullptr;
+}
+
 bool RoomPlayer::HasMeleeWeapon() const {
-    return static_cast<int>(weaponType) > PlayerProfile::countAvalableFireWeapon;
+    const PlayerController* model = Model();
+    const GunType type = model ? model->currentGunType : weaponType;
+    return static_cast<int>(type) > PlayerProfile::countAvalableFireWeapon;
 }
 
 void RoomPlayer::ChangeWeapon(bool sound) {
-    // The hero stands as one still picture whatever its gun type: no model to switch to.
+    // The figure is hidden while its model changes; the hero's own object stays active, so the
+    // landing's move that picked up the weapon runs on.
+    engine::GameObject* figure =
+        characterManagerBySlot ? characterManagerBySlot->gameObject() : nullptr;
+    if (figure) figure->SetActive(false);
     engine::Log::Debug(kPrefix, "ChangeWeapon ", platform::EnumName(weaponType), " sound=", sound);
+    CharacterManagerBySlot::SetCurrentWeaponRoom(static_cast<int>(weaponType), sound);
+    if (PlayerController* model = Model()) {
+        if (auto* box = model->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
+        if (auto* body = model->GetComponent<engine::Rigidbody2D>()) body->SetSimulated(false);
+        model->isRoomPlayer = true;
+        if (auto* sorting = model->GetComponent<SortingOrder2D>()) {
+            sorting->update = false;
+            sorting->isRoomCharacter = true;
+            sorting->sortingLayer = "Character";
+            sorting->SetupSkeletonManual(0);
+        }
+    }
+    if (figure) figure->SetActive(true);
 }
 
 engine::Vec3 RoomPlayer::PointerWorld() const {
@@ -230,14 +264,27 @@ void RoomPlayer::CheckCellObjects() {
     const engine::Vec3 hero = transform()->position();
     const engine::Vec3 at = object->transform()->position();
 
-    if (cellObject.type == C_OBJ_T::RoomEnemy)
+    PlayerController* model = Model();
+    RoomEnemy* roomEnemy = object->GetComponent<RoomEnemy>();
+    if (cellObject.type == C_OBJ_T::RoomEnemy) {
+        if (roomEnemy) roomEnemy->EnableUnitCollider();
         if (RoomMenuManager* menu = Menu()) menu->ShowNextTutorial(false);
+    }
     power = landing.powerNow;
+    if (landing.move == LandingMove::ObjectToHero && roomEnemy) roomEnemy->AttackHero();
+    if (landing.move == LandingMove::HeroToObject && model)
+        model->AnimSetTrigger(GunTypeOf(model->currentGunType));
+    if (landing.move == LandingMove::ObjectToHero && cellObject.type == C_OBJ_T::RoomTrap &&
+        model && model->model)
+        model->model->TryHit(0);
     if (landing.takenNow) {
-        // The still hero model fires one bullet a shot.
-        engine::Log::Debug(kPrefix, "shoots ", platform::EnumName(weaponType), " for ",
-                           ShotDamage(e, 1));
-        if (auto* enemy = object->GetComponent<RoomEnemy>()) {
+        if (model) {
+            model->upStepWInfo.damage = ShotDamage(e, model->upStepWInfo.bulletSet);
+            model->ShootRoom(2, 0);
+        } else {
+            engine::Log::Debug(kPrefix, "no hero model to shoot the enemy ", e);
+        }
+        if (auto* enemy = roomEnemy) {
             enemy->power = 0;
             enemy->dieDelay = 1;
         }
@@ -362,6 +409,7 @@ engine::Routine RoomPlayer::ShowNextRoomTutorial() {
 }
 
 void RoomPlayer::ProceedGameOver() {
+    if (PlayerController* model = Model()) model->IsDead();
     if (RoomGameManager* manager = Manager()) manager->ShowGameOverWin();
 }
 
@@ -400,8 +448,10 @@ engine::Routine RoomPlayer::MoveWithEase(engine::Transform* object, engine::Vec3
 
 engine::Routine RoomPlayer::MoveWithEaseWalk(engine::Transform* object, engine::Vec3 start,
                                              engine::Vec3 target, TODO_ROOMS effect) {
+    if (PlayerController* model = Model(); model && model->model) model->model->TryMoveNow(1);
     co_await SmoothMoveCoroutine(object, start, target,
                                  (target.x - start.x) * moveDurationWalk / 2.1f);
+    if (PlayerController* model = Model(); model && model->model) model->model->TryIdle();
     ToDoAfterMove(effect);
     co_await engine::WaitForSeconds{waitTime};
     co_await SmoothMoveCoroutine(object, target, start, moveDuration);

@@ -13,13 +13,14 @@
 
 namespace engine {
 class Camera;
-class SpriteRenderer;
 }  // namespace engine
 
 namespace lastwall {
 
 class Cell;
+class CharacterManagerBySlot;
 class HealthBar;
+class PlayerController;
 
 // The hero of the room puzzle: a power number the player drags from room to room. Each landing
 // resolves the first object of the room it lands in; the last object taken with power left
@@ -33,8 +34,8 @@ public:
     int countMove = 1;
     std::vector<int> inventaryKey;
     engine::Handle<HealthBar> healthBarClass;
-    // The still picture of the hero model that holds the current gun type.
-    engine::Handle<engine::SpriteRenderer> characterPicture;
+    // The switch of the hero models, one per gun type; its current model carries the hero.
+    engine::Handle<CharacterManagerBySlot> characterManagerBySlot;
     engine::Handle<engine::GameObject> PlayerObject;
     std::string playerHierarhyPath = "PlayerObject/";
 
@@ -91,6 +92,8 @@ public:
     bool isResolving() const { return resolving; }
     // Melee: the hero's gun is no firearm, so it walks up to an enemy.
     bool HasMeleeWeapon() const;
+    // The hero model shown now, if any.
+    PlayerController* Model() const;
 
     // Camera (the opening fly-over is started once by the board).
     void MoveCameraOnStartToPoint(engine::Vec3 start, engine::Vec3 endTmp, engine::Vec3 player,

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/core/handle.h"
 #include "rooms/objects/room_object.h"
 
 namespace lastwall {
 
-// An enemy in a room: the hero absorbs it when stronger and dies to it otherwise. It stands
-// as the picture of its unit kind and counts its own kill when its power is taken.
+class SmartEnemyGrounded;
+
+// An enemy in a room: the hero absorbs it when stronger and dies to it otherwise. It borrows a
+// pooled zombie of the battle's units; without one it stands as the picture of its unit kind
+// and counts its own kill when its power is taken.
 class RoomEnemy : public RoomObject {
 public:
     // The unit kinds with a picture of their own.
@@ -15,6 +19,9 @@ public:
     int16_t enemyId = 0;
     float dieDelay = 0;
     bool isDie = false;
+    // The borrowed unit of the battle, and its size in the room against its size in battle.
+    engine::Handle<engine::GameObject> enemyObj;
+    float unitScale = 1;
 
     RoomEnemy() { thisCellType = C_OBJ_T::RoomEnemy; }
 
@@ -25,7 +32,15 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    // The hero meets it: its unit can be hit from now on.
+    void EnableUnitCollider();
+    // A stronger enemy strikes the hero.
+    void AttackHero();
+
 private:
+    SmartEnemyGrounded* Unit() const;
+    // Dresses the borrowed unit; false when the pool has none.
+    bool BorrowUnit();
     engine::Routine Die();
 };
 

@@ -8,6 +8,10 @@
 
 namespace lastwall {
 
+namespace {
+constexpr float kLabelStagger = 0.38f;
+}  // namespace
+
 HealthBar* RoomObject::FindHealthBar() {
     if (!healthBarClass)
         if (engine::Transform* child = transform()->Find("HealthBar"))
@@ -37,11 +41,20 @@ void RoomObject::SetIcon(std::shared_ptr<engine::Sprite> icon) {
     }
 }
 
-void RoomObject::ShowLabel(int value, C_OBJ_T kind, int idItem, bool first) {
+HealthBar* RoomObject::LabelAtOrder() {
     HealthBar* label = FindHealthBar();
-    if (!label) return;
+    if (!label) return nullptr;
     label->order += order;
-    label->SetHealthBar(value, kind, idItem, first, {});
+    // Neighbours in a stack stand closer than a label is wide: every other label a row higher.
+    if (order % 2 != 0) {
+        const engine::Vec3 at = label->transform()->localPosition();
+        label->transform()->SetLocalPosition({at.x, at.y + kLabelStagger, at.z});
+    }
+    return label;
+}
+
+void RoomObject::ShowLabel(int value, C_OBJ_T kind, int idItem, bool first) {
+    if (HealthBar* label = LabelAtOrder()) label->SetHealthBar(value, kind, idItem, first, {});
 }
 
 void RoomObject::HideWhenTaken(int value, C_OBJ_T kind) {

@@ -36,6 +36,8 @@ protected:
     void SetIcon(std::shared_ptr<engine::Sprite> icon);
     // The picture of an item from the icon registry (none, with a warning, without one).
     static std::shared_ptr<engine::Sprite> IconOf(int itemId, TYPE_ITEM kind);
+    // The label, drawn at the object's order and placed for its place in the stack.
+    HealthBar* LabelAtOrder();
     // The label shows the number at the object's order.
     void ShowLabel(int value, C_OBJ_T kind, int idItem, bool first);
     // The label shows 0 and the object hides, once its number is taken.

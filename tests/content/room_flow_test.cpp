@@ -157,19 +157,32 @@ TEST(RoomFlow, TheHomesAutopilotOpensRoomLevelZeroAfterTheFirstDefenceLevel) {
         fs::copy_file(run.shot("room.png"), keep, fs::copy_options::overwrite_existing);
 }
 
-TEST(RoomFlow, ABrokenLevelFileIsReportedAndSendsThePlayerHome) {
-    GameRun run;
-    // Five levels passed: the home screen stays up, with no autopilot back to the room.
-    WriteSave(run.folder / "data", 5, 0, 0);
-    const fs::path resources = ResourcesWithLevelZero(run.folder, "{\"columns\": [");
-    ASSERT_EQ(run.Start("", "--headless --scene RoomGame --resources " + resources.string(), 400),
-              0);
-    const std::string out = run.Output();
-    const size_t refused =
-        out.find("[error] IOJsonData:: Failed to parse the resource RoomLevels/roomLevel0");
-    ASSERT_NE(refused, std::string::npos)
-        << out.substr(out.size() - std::min<size_t>(out.size(), 3000));
-    EXPECT_NE(out.find("Runtime:: scene 'Menu' loaded", refused), std::string::npos);
+TEST(RoomFlow, ABrokenLevelFileIsReportedAndSendsThePlayerHomeWhichDoesNotOpenItAgain) {
+    // Five levels passed: the home screen stays up. One: the home's autopilot would take the
+    // room detour; it goes on to the next defence level instead of back to the broken room.
+    struct Case {
+        int levelsPassed;
+        const char* after;
+    } cases[] = {{5, nullptr}, {1, "Runtime:: scene 'Playing' loaded"}};
+    for (const Case& c : cases) {
+        GameRun run;
+        WriteSave(run.folder / "data", c.levelsPassed, 0, 0);
+        const fs::path resources = ResourcesWithLevelZero(run.folder, "{\"columns\": [");
+        ASSERT_EQ(
+            run.Start("", "--headless --scene RoomGame --resources " + resources.string(), 600), 0);
+        const std::string out = run.Output();
+        const size_t refused =
+            out.find("[error] IOJsonData:: Failed to parse the resource RoomLevels/roomLevel0");
+        ASSERT_NE(refused, std::string::npos)
+            << out.substr(out.size() - std::min<size_t>(out.size(), 3000));
+        const size_t home = out.find("Runtime:: scene 'Menu' loaded", refused);
+        ASSERT_NE(home, std::string::npos) << c.levelsPassed;
+        EXPECT_EQ(out.find("Runtime:: scene 'RoomGame' loaded", home), std::string::npos)
+            << c.levelsPassed;
+        if (c.after) {
+            EXPECT_NE(out.find(c.after, home), std::string::npos) << c.levelsPassed;
+        }
+    }
 }
 
 // Room level 1 started from the home menu and restarted from its pause menu: one energy point

@@ -2,9 +2,13 @@
 // of each drop, the level's end and the camera.
 #include <gtest/gtest.h>
 
+#include "battle/enemies/smart_enemy_grounded.h"
+#include "battle/hero/player_controller.h"
+#include "battle/hero/unit_model.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "rooms/objects/health_bar.h"
+#include "rooms/objects/room_enemy.h"
 #include "rooms/room_run.h"
 
 using namespace engine;
@@ -30,6 +34,22 @@ TEST(RoomScene, LevelZeroShowsItsRoomsHeroAndObjects) {
     EXPECT_EQ(run.hero()->power, 5);
     EXPECT_EQ(LabelOf(run.hero()->gameObject()), "5");
     EXPECT_EQ(run.hero()->currentCell.get(), run.room(0));
+    // The hero is the battle's bare-hands model; the enemy 3 a pooled zombie of the battle.
+    lastwall::PlayerController* model = run.hero()->Model();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->currentGunType, lastwall::GunType::None);
+    EXPECT_TRUE(model->isRoomPlayer);
+    EXPECT_TRUE(model->gameObject()->activeInHierarchy());
+    auto* enemy = run.room(1)->GetComponentInChildren<lastwall::RoomEnemy>();
+    ASSERT_NE(enemy, nullptr);
+    auto* unit =
+        enemy->enemyObj ? enemy->enemyObj->GetComponent<lastwall::SmartEnemyGrounded>() : nullptr;
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->transform()->parent(), enemy->transform());
+    EXPECT_TRUE(unit->isRoomUnit);
+    EXPECT_EQ(unit->health, 3);
+    EXPECT_FALSE(unit->haveHelmet);
+    EXPECT_FALSE(enemy->iconItem->gameObject()->activeSelf());
     const auto shot = std::filesystem::path(LASTWALL_BINARY_DIR) / "room-level0.png";
     run.frontEnd().SetScreenshot(shot.string(), Time::frameCount() + 30);
     run.runtime().RunFrames(32);
@@ -94,6 +114,9 @@ TEST(RoomScene, LevelZeroIsWonByItsLessonAndTheVictoryComesAfterItsWait) {
     run.Settle();
     EXPECT_EQ(run.hero()->power, 12);
     EXPECT_EQ(run.hero()->weaponType, lastwall::GunType::Pistol);
+    ASSERT_NE(run.hero()->Model(), nullptr);
+    EXPECT_EQ(run.hero()->Model()->currentGunType, lastwall::GunType::Pistol);
+    EXPECT_TRUE(run.hero()->Model()->isRoomPlayer);
 
     // A drop back into its own room takes the next object: the enemy 10, shot at once.
     run.Drop(2);
@@ -106,6 +129,9 @@ TEST(RoomScene, LevelZeroIsWonByItsLessonAndTheVictoryComesAfterItsWait) {
     run.runtime().RunUntil([&] { return run.manager()->State == lastwall::GameState::Success; }, 5);
     EXPECT_NEAR(Time::time() - last, run.manager()->waitVictoryTime, 0.1f);
     EXPECT_TRUE(PlayerProfile::isGetVictory);
+    // The pistol's burst killed the enemy 10; each unit counts its kill once.
+    run.runtime().RunFrames(60);
+    EXPECT_EQ(PlayerProfile::levelKilledZombie, 2);
 }
 
 TEST(RoomScene, AnOwnRoomDropResolvesTheNextObjectAndPressesWaitForTheMove) {
@@ -130,6 +156,10 @@ TEST(RoomScene, AnOwnRoomDropResolvesTheNextObjectAndPressesWaitForTheMove) {
     EXPECT_EQ(run.hero()->power, 11);
     EXPECT_EQ(run.hero()->weaponType, lastwall::GunType::Bita);
     EXPECT_EQ(run.manager()->currentNumRoomItems, 1);
+    // The model changed mid-move; the hero walked back and takes presses again.
+    EXPECT_EQ(run.hero()->Model()->currentGunType, lastwall::GunType::Bita);
+    EXPECT_FALSE(run.hero()->isResolving());
+    EXPECT_EQ(run.hero()->transform()->position().x, run.room(0)->transform()->position().x - 1.3f);
 }
 
 TEST(RoomScene, ATrapAsStrongAsTheHeroEndsTheLevelAtOnceAnEnemyAtItsMovesEnd) {
@@ -163,6 +193,7 @@ TEST(RoomScene, ATrapAsStrongAsTheHeroEndsTheLevelAtOnceAnEnemyAtItsMovesEnd) {
         run.runtime().RunFrames(30);  // the enemy's move of 0.3 s
         EXPECT_EQ(run.manager()->State, lastwall::GameState::GameOver);
         EXPECT_EQ(run.hero()->power, 0);
+        EXPECT_EQ(run.hero()->Model()->model->state, lastwall::UnitBodyState::Dead);
     }
 }
 
