@@ -204,3 +204,15 @@ TEST(BoosterBattle, AFiringThatCannotRunKeepsItsCharge) {
         EXPECT_EQ(PlayerProfile::gameData->playerBoosters[static_cast<size_t>(id)].ammoCount, 3);
     EXPECT_EQ(log.Count("the charge is kept"), 2);
 }
+
+// The seed the hold script's header names: level 5 played by that script leaves a coin drop.
+TEST(BoosterBattle, TheHoldScriptsSeedDropsACoinOnLevelFive) {
+    lastwall::testing::GameRun run;
+    const int status = run.Start("",
+                                 "--headless --level 5 --seed 12 --input " LASTWALL_SOURCE_DIR
+                                 "/tests/data/hero_hold_level1.txt",
+                                 5400);
+    ASSERT_EQ(status, 0) << run.Output();
+    EXPECT_NE(run.LogFile().find("BonusSystem: SetBonus _bonusType=coinType"), std::string::npos)
+        << "pick a seed that drops coins and name it in the script's header";
+}
