@@ -34,8 +34,8 @@ struct CurrParamItemBooster {
 
 // A booster on the battlefield (the base of the thrown bombs): on its first frame it reads its
 // catalogue record and the player's record by `idItem` and works out its parameters.
-// The parameter rules are static. Powers are taken in single precision and converted with the
-// saturating conversion, so a curve that runs to infinity (0 to a negative power) stays an int.
+// The parameter rules are static. Powers are taken in single precision; a curve value that is
+// not finite (0 to a negative power, an overflow) saturates with a warning, and a NaN reads 0.
 class ItemBooster : public engine::Component {
 public:
     // A sound clip at its own volume.

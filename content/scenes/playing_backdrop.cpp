@@ -1,5 +1,6 @@
 // The battle's view: the camera on a rig the scene lowers onto the field at the level start, and
-// the sky and ground of the levels passed, the sky a parallax layer of the camera.
+// the sky, wreckage and ground of the levels passed, the sky and the wreckage parallax layers of
+// the camera.
 #include <memory>
 #include <string>
 
@@ -34,6 +35,8 @@ constexpr float kLimitRight = 11.5f;
 constexpr float kGroundScaleY = 10.0f / 7.2f;
 constexpr float kGroundScaleX = 1.65f;
 constexpr float kSkyScaleY = 1.6f;
+// The foot of the wreckage layer, just under the top of the ground strip's grass.
+constexpr float kRuinsBase = -1.9f;
 
 // The rig's way down: fast at first, settling on the field.
 std::shared_ptr<const engine::AnimatorController> DescentController() {
@@ -85,6 +88,11 @@ void AddBackdrop(engine::Camera* camera) {
         "Ground", "Sprites/battle_ground" + range,
         {(kLimitLeft + kLimitRight) / 2, -5 + 1.28f * kGroundScaleY, 0}, kGroundScaleY, -90);
     ground->transform()->SetLocalScale({kGroundScaleX, kGroundScaleY, 1});
+    // The wreckage between the city and the field, standing behind the grass.
+    engine::SpriteRenderer* ruins =
+        MakeSprite("Ruins", "Sprites/battle_ruins" + range,
+                   {(kLimitLeft + kLimitRight) / 2, kRuinsBase + 1.28f, 0}, 1, -95);
+    ruins->transform()->SetLocalScale({kGroundScaleX, 1, 1});
 
     auto* parallax = engine::CreateObject("Parallax")->AddComponent<BackgroundPrallaxController>();
     parallax->cameraTransform = camera->transform();
@@ -92,6 +100,10 @@ void AddBackdrop(engine::Camera* camera) {
                                          .horizontalParallaxScale = 0.85f,
                                          .verticalParallaxScale = 0.5f,
                                          .restrictVerticalMovement = true});
+    // Nearer than the sky: it keeps more of its place on the field and none of the descent.
+    parallax->parallaxObjects.push_back({.transform = ruins->transform(),
+                                         .horizontalParallaxScale = 0.4f,
+                                         .verticalParallaxScale = 0});
 }
 }  // namespace
 

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "battle/enemies/battle_layers.h"
+#include "battle/weapons/bomb_hit_effect.h"
 #include "battle/weapons/coin_item.h"
 #include "battle/weapons/grenade.h"
 #include "battle/weapons/rocket_manager.h"
+#include "core/feedback/auto_destroy.h"
 #include "engine/anim/flipbook.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/physics/collider2d.h"
@@ -49,6 +51,22 @@ BombLook LookOf(EffectType type) {
     }
 }
 
+// What a bomb leaves on an enemy it hit: a looping flipbook on a picture at `at` above the
+// enemy's feet, hidden again when the effect's time is over.
+void BuildHitEffect(engine::GameObject& go, const std::string& stem, int frames, engine::Vec2 at,
+                    engine::Vec2 size) {
+    engine::GameObject* picture = engine::CreateObject("Picture", go.transform());
+    picture->transform()->SetLocalPosition({at.x, at.y, -0.03f});
+    Picture(*picture, "Sprites/" + stem + "0", size, 460);  // over the enemy's skeleton
+    auto* book = picture->AddComponent<engine::Flipbook>();
+    for (int i = 0; i < frames; ++i)
+        book->frames.push_back(
+            engine::Sprites::LoadOrPlaceholder("Sprites/" + stem + std::to_string(i)));
+    book->framesPerSecond = 10;
+    go.AddComponent<AutoDestroy>();
+    go.AddComponent<BombHitEffect>();
+}
+
 void BuildBomb(engine::GameObject& go, EffectType type) {
     const BombLook look = LookOf(type);
     Picture(go, "Icons/Boosters/booster" + std::to_string(look.boosterId), {0.5f, 0.5f}, 70);
@@ -62,6 +80,9 @@ void BuildBomb(engine::GameObject& go, EffectType type) {
     bomb->_effectType = type;
     bomb->targetLayer = battle_layers::Mask(battle_layers::kEnemy);
     bomb->blowFX = &BlastTemplate();
+    bomb->burningFX = &HitEffectTemplate(EffectType::BURNING);
+    bomb->frozenFX = &HitEffectTemplate(EffectType::FREEZE);
+    bomb->shokingFX = &HitEffectTemplate(EffectType::FLASH);
     bomb->sfxSoundObj = {Clip(look.sound), 1};
     if (type != EffectType::EXPLODE) bomb->burningSound = Clip("burning");
     bomb->rig = body;
@@ -114,6 +135,29 @@ const engine::Template& BlastTemplate() {
     return blast;
 }
 
+const engine::Template& HitEffectTemplate(EffectType type) {
+    static const engine::Template fire{
+        "BurningFX", [](engine::GameObject& go) {
+            BuildHitEffect(go, "fx_fire_pool", 3, {0, 0.2f}, {1.5f, 0.75f});
+        }};
+    static const engine::Template ice{
+        "FrozenFX", [](engine::GameObject& go) {
+            BuildHitEffect(go, "fx_ice_crust", 2, {0, 0.55f}, {1.3f, 1.3f});
+        }};
+    static const engine::Template stars{
+        "ShokingFX", [](engine::GameObject& go) {
+            BuildHitEffect(go, "fx_stun_stars", 4, {0, 2.3f}, {1.1f, 0.55f});
+        }};
+    switch (type) {
+        case EffectType::BURNING:
+            return fire;
+        case EffectType::FREEZE:
+            return ice;
+        default:
+            return stars;
+    }
+}
+
 const engine::Template& RocketTemplate() {
     static const engine::Template rocket{
         "Rocket", [](engine::GameObject& go) { BuildStrike(go, 0.7f, 150); }};
@@ -148,6 +192,9 @@ std::vector<std::pair<const engine::Template*, int>> BoosterPoolObjects() {
             {&BombTemplate(EffectType::BURNING), 3},
             {&BombTemplate(EffectType::FREEZE), 3},
             {&BlastTemplate(), 4},
+            {&HitEffectTemplate(EffectType::BURNING), 8},
+            {&HitEffectTemplate(EffectType::FREEZE), 8},
+            {&HitEffectTemplate(EffectType::FLASH), 8},
             {&DropTemplate(), 3}};
 }
 

@@ -14,6 +14,9 @@ namespace lastwall::content {
 const engine::Template& BombTemplate(EffectType type);
 // The burst of a thrown bomb and of an air strike: a flash and smoke, gone once played.
 const engine::Template& BlastTemplate();
+// What a thrown bomb leaves on each enemy it hit, for the effect's duration: burning liquid at
+// the feet (BURNING), ice round the legs (FREEZE) or stars circling over the head (FLASH).
+const engine::Template& HitEffectTemplate(EffectType type);
 // The air strike's rocket and bomb: each falls onto its point and hurts every enemy.
 const engine::Template& RocketTemplate();
 const engine::Template& AirBombTemplate();

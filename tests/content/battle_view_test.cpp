@@ -1,5 +1,5 @@
 // The defence scene's view: the camera comes down onto the field while the level starts, under
-// the sky and over the ground of the levels passed, the sky's edge never in view.
+// the sky and over the wreckage and ground of the levels passed, the sky's edge never in view.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +50,10 @@ TEST(BattleView, TheCameraComesDownUnderTheSkyOfTheLevelRange) {
         ASSERT_NE(ground, nullptr);
         EXPECT_EQ(sky->sprite->name(), std::string("battle_sky") + c.range);
         EXPECT_EQ(ground->sprite->name(), std::string("battle_ground") + c.range);
+        engine::SpriteRenderer* ruins = Picture("/Ruins");
+        ASSERT_NE(ruins, nullptr);
+        EXPECT_EQ(ruins->sprite->name(), std::string("battle_ruins") + c.range);
+        const float ruinsY = ruins->transform()->position().y;
         EXPECT_FLOAT_EQ(sky->transform()->localScale().x, 1.47f);
 
         const engine::Camera* camera = engine::Camera::main();
@@ -64,7 +68,11 @@ TEST(BattleView, TheCameraComesDownUnderTheSkyOfTheLevelRange) {
             ASSERT_GE(sky->bounds().max().y, ViewTop() - 1e-3f) << "frame " << frame;
         }
         EXPECT_NEAR(lastY, 0, 1e-3);
-        // The ground's grass stays over the sky's lower edge.
+        // The ground's grass stays over the sky's lower edge and the wreckage's foot, which
+        // stays on the field while the camera comes down.
         EXPECT_LT(sky->bounds().min().y, ground->bounds().center.y);
+        EXPECT_LT(ruins->bounds().min().y, ground->bounds().max().y - 0.3f);
+        EXPECT_GT(ruins->bounds().min().y, ground->bounds().center.y);
+        EXPECT_FLOAT_EQ(ruins->transform()->position().y, ruinsY);
     }
 }

@@ -2,6 +2,8 @@
 // and the rocket strike landing on the enemies, and coin drops collected by touch.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "battle/enemies/battle_layers.h"
 #include "battle/enemies/enemy.h"
 #include "battle/enemies/enemy_scene.h"
@@ -16,10 +18,11 @@
 #include "content/templates/boosters.h"
 #include "content/templates/enemies.h"
 #include "core/shell/spawn_system_helper.h"
-#include "engine/ui/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "support/battle_scene.h"
+#include "support/game_run.h"
 #include "support/log_capture.h"
 
 using namespace lastwall;
@@ -98,7 +101,15 @@ TEST(BoosterBattle, TheGrenadeAndTheRocketStrikeFiredFromTheirSlots) {
     scene.runtime().RunFrames(200);
     EXPECT_FALSE(Slot(0)->canUse) << "held for the first 5 s";
     const std::vector<Enemy*> enemies = PlaceEnemies({6, 8.5f});
-    scene.runtime().RunFrames(360);
+    const int end = engine::Time::frameCount() + 360;
+    // A picture of the field a tenth of a second into the grenade's blast.
+    ASSERT_TRUE(
+        scene.runtime().RunUntil([&] { return log.Count("GGGGGGGGGG Granade radius = ") > 0; }, 6));
+    const auto shot = std::filesystem::path(LASTWALL_BINARY_DIR) / "booster-battle.png";
+    std::filesystem::remove(shot);
+    scene.frontEnd().SetScreenshot(shot.string(), engine::Time::frameCount() + 6);
+    scene.runtime().RunFrames(end - engine::Time::frameCount());
+    EXPECT_GE(lastwall::testing::DistinctColours(shot), 32);
 
     EXPECT_EQ(log.Count("GGGGGGGGGG Granade radius = "), 1);
     EXPECT_EQ(log.Count("RocketController::TriggerFire"), 6);
@@ -192,4 +203,16 @@ TEST(BoosterBattle, AFiringThatCannotRunKeepsItsCharge) {
     for (int id : {kGrenade, kRockets})
         EXPECT_EQ(PlayerProfile::gameData->playerBoosters[static_cast<size_t>(id)].ammoCount, 3);
     EXPECT_EQ(log.Count("the charge is kept"), 2);
+}
+
+// The seed the hold script's header names: level 5 played by that script leaves a coin drop.
+TEST(BoosterBattle, TheHoldScriptsSeedDropsACoinOnLevelFive) {
+    lastwall::testing::GameRun run;
+    const int status = run.Start("",
+                                 "--headless --level 5 --seed 12 --input " LASTWALL_SOURCE_DIR
+                                 "/tests/data/hero_hold_level1.txt",
+                                 5400);
+    ASSERT_EQ(status, 0) << run.Output();
+    EXPECT_NE(run.LogFile().find("BonusSystem: SetBonus _bonusType=coinType"), std::string::npos)
+        << "pick a seed that drops coins and name it in the script's header";
 }

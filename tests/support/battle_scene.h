@@ -34,7 +34,9 @@ class BattleScene {
 public:
     template <class Prepare>
     explicit BattleScene(Prepare prepare, int level = 1, engine::InputTimeline input = {}) {
-        runtime_->SetFrontEnd(std::make_unique<engine::HeadlessFrontEnd>(std::move(input)));
+        auto front = std::make_unique<engine::HeadlessFrontEnd>(std::move(input));
+        frontEnd_ = front.get();
+        runtime_->SetFrontEnd(std::move(front));
         PlayerProfile::gameData = std::make_unique<PlrProfData>();
         PlayerProfile::ResetPlrProfData();
         PlayerProfile::countGameOver = 0;
@@ -49,6 +51,8 @@ public:
     ~BattleScene() { PlayerProfile::gameData.reset(); }
 
     engine::Runtime& runtime() { return *runtime_; }
+    engine::HeadlessFrontEnd& frontEnd() { return *frontEnd_; }
+    const TempDir& dataDir() const { return data_; }
     GameManager& battle() { return *GameManager::Instance; }
     MenuManager& menu() { return *MenuManager::Instance; }
     void RunSeconds(float seconds) { runtime_->RunFrames(static_cast<int>(seconds * 60 + 0.5f)); }
@@ -62,6 +66,7 @@ public:
 
 private:
     TempDir data_;
+    engine::HeadlessFrontEnd* frontEnd_ = nullptr;
     std::unique_ptr<engine::Runtime> runtime_ =
         std::make_unique<engine::Runtime>(engine::RuntimeOptions{.dataDir = data_.str()});
 };

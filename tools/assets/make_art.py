@@ -63,6 +63,7 @@ def catalogue():
     for i in range(len(scenes.THEMES)):
         sprites[f"battle_sky{i}"] = (screen, scenes.battle_sky(i))
         sprites[f"battle_ground{i}"] = ((scenes.W, 256), scenes.battle_ground(i))
+        sprites[f"battle_ruins{i}"] = ((scenes.W, 256), scenes.battle_ruins(i))
     for i in range(3):
         sprites[f"fortress_wall{i}"] = ((320, 512), scenes.fortress_wall(i))
     sprites.update({
@@ -78,6 +79,11 @@ def catalogue():
         sprites[f"fx_shock{i}"] = ((96, 96), effects.spark(i))
     for i in range(2):
         sprites[f"fx_freeze{i}"] = ((96, 96), effects.frost(i))
+        sprites[f"fx_ice_crust{i}"] = ((128, 128), effects.ice_crust(i))
+    for i in range(3):
+        sprites[f"fx_fire_pool{i}"] = ((128, 64), effects.fire_pool(i))
+    for i in range(4):
+        sprites[f"fx_stun_stars{i}"] = ((128, 64), effects.stun_stars(i))
     sprites["hero"] = ((192, 256), characters.hero)
     sprites["hint_arrow"] = ((128, 128), portraits.hint_arrow)
     sprites["hint_hand"] = ((128, 128), portraits.hint_hand)

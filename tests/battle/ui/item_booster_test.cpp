@@ -1,9 +1,11 @@
 // A booster's parameters from its catalogue curves and the player's record.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 
 #include "battle/ui/item_booster.h"
+#include "engine/core/log.h"
 
 namespace lastwall {
 namespace {
@@ -64,10 +66,35 @@ TEST(ItemBoosterParams, PowersOfZeroExponentAndInfiniteCurvesStayInRange) {
     EXPECT_EQ(ItemBooster::GetIntPowParam(0, -1), INT_MAX) << "0 to a negative power saturates";
     BoosterData b = Grenade();
     b.damageUpParam = 0;
-    b.priceCurveParam = 40;  // 2^40 is past the int range
+    b.priceCurveParam = 40;  // 2^40 is past the int range but finite: no warning
+    engine::LogCapture log;
     const CurrParamItemBooster p = ItemBooster::UpdateCurrParam(b, Record(0, 1));
     EXPECT_EQ(p.damage, 0);
     EXPECT_EQ(p.priceAmmo, INT_MAX);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "ItemBooster::"));
+}
+
+TEST(ItemBoosterParams, ACurveThatIsNotFiniteSaturatesWithAWarning) {
+    BoosterData b = Grenade();
+    b.idBooster = 7;
+    b.damageCurveStartVal = 3e38f;  // 3e38 x 2 overflows the next level's damage
+    b.durationCurveParam = -1;      // level 0: 0 to the power -1
+    b.durationCurveStartVal = 2;
+    b.damageRateCurveParam = 0.5f;  // level -1 to a fractional power: no number at all
+    engine::LogCapture log;
+    const CurrParamItemBooster atZero = ItemBooster::UpdateCurrParam(b, Record(-1, 0));
+    EXPECT_EQ(atZero.duration, FLT_MAX);
+    EXPECT_EQ(atZero.durationNext, 3) << "1 to the power -1 is finite";
+    EXPECT_EQ(atZero.damage, 0) << "0^1 = 0";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "booster 7 duration curve gives inf"));
+    const CurrParamItemBooster below = ItemBooster::UpdateCurrParam(b, Record(-2, 0));
+    EXPECT_EQ(below.damageRate, 0) << "a NaN reads 0";
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "damageRate curve gives no number; it reads 0"));
+    const CurrParamItemBooster high = ItemBooster::UpdateCurrParam(b, Record(0, 0));
+    EXPECT_EQ(high.damageNext, INT_MAX);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "damageNext curve gives inf; it saturates"));
 }
 
 }  // namespace

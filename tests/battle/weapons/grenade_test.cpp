@@ -7,6 +7,7 @@
 #include "battle/weapons/grenade.h"
 #include "battle/weapons/rocket_manager.h"
 #include "content/templates/boosters.h"
+#include "core/shell/spawn_system_helper.h"
 #include "engine/physics/collider2d.h"
 #include "support/log_capture.h"
 
@@ -79,21 +80,35 @@ TEST_F(Bombs, EachKindPutsItsEffectOnTheEnemies) {
     }
 }
 
-TEST_F(Bombs, AFreezeBombShowsTheFrozenAndTheShockEffectOnTheEnemy) {
-    SmartEnemyGrounded* enemy = Spawn(0, 2);
-    enemy->currentHealth = 10000;
+TEST_F(Bombs, AFreezeBombShowsTheFrozenAndTheShockEffectUntilItsTimeOrTheEnemysDeath) {
+    for (EffectType type : {EffectType::FREEZE, EffectType::FLASH})
+        SpawnSystemHelper::PreloadObject(&content::HitEffectTemplate(type), 2);
+    const auto shown = [](Enemy* enemy, const char* name) {
+        int count = 0;
+        for (engine::Transform* child : enemy->transform()->children())
+            count += child->gameObject()->activeInHierarchy() &&
+                     child->gameObject()->name().find(name) != std::string::npos;
+        return count;
+    };
+    SmartEnemyGrounded* lasting = Spawn(0, 2);
+    SmartEnemyGrounded* dying = Spawn(0, 2.5f);
+    for (Enemy* enemy : {static_cast<Enemy*>(lasting), static_cast<Enemy*>(dying)})
+        enemy->currentHealth = 10000;
     Grenade* bomb = Bomb(EffectType::FREEZE, {2, 1}, battle_layers::kEnemy);
-    bomb->frozenFX = &content::SpitMuzzleTemplate();
-    bomb->shokingFX = &content::RockDebrisTemplate();
+    bomb->frozenFX = &content::HitEffectTemplate(EffectType::FREEZE);
+    bomb->shokingFX = &content::HitEffectTemplate(EffectType::FLASH);
     Drop(bomb, {2, 1});
-    int frozen = 0, shock = 0;
-    for (engine::Transform* child : enemy->transform()->children()) {
-        frozen += child->gameObject()->name().find("SpitMuzzle") != std::string::npos;
-        shock += child->gameObject()->name().find("RockDebris") != std::string::npos;
+    for (Enemy* enemy : {static_cast<Enemy*>(lasting), static_cast<Enemy*>(dying)}) {
+        EXPECT_EQ(shown(enemy, "FrozenFX"), 1);
+        EXPECT_EQ(shown(enemy, "ShokingFX"), 1);
+        EXPECT_EQ(enemy->enemyEffect, ENEMYEFFECT::FREEZE);
     }
-    EXPECT_EQ(frozen, 1);
-    EXPECT_EQ(shock, 1);
-    EXPECT_EQ(enemy->enemyEffect, ENEMYEFFECT::FREEZE);
+    dying->TakeDamage(20000, {0, 0}, {0, 0}, nullptr, BODYPART::NONE, nullptr, WEAPON_EFFECT::NONE);
+    runtime.RunFrames(2);
+    EXPECT_EQ(shown(dying, "FX"), 0) << "a dead enemy keeps nothing for its next life";
+    EXPECT_EQ(shown(lasting, "FrozenFX"), 1);
+    runtime.RunFrames(2 * 60);  // the booster's 2 s
+    EXPECT_EQ(shown(lasting, "FX"), 0);
 }
 
 TEST_F(Bombs, ABurningBombSetsTheFireTicksOfItsBooster) {

@@ -41,6 +41,9 @@ inline void ResetProfileStatics() {
     PlayerProfile::CheckInternet = nullptr;
     PlayerProfile::newGameLocale = nullptr;
     PlayerProfile::screenWidthInWorldUnits = 0;
+    // The probe asks for advertisements only when the connection comes back, so a connection
+    // left up by an earlier world would keep the next one's advertisements from loading.
+    PlayerProfile::isInternetAvailable = false;
     PlrRemoteSettings::stopAnalyticsVersion = "0.0.0";
     PlrRemoteSettings::countAllLevels = 100;
     PlrRemoteSettings::MaxEnergy = 5;

@@ -17,6 +17,7 @@
 #include "platform/services/local_ad_mediation_service.h"
 #include "services/ads/ad_mediation_manager.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/rewarded_ads.h"
 
 namespace lastwall::testing {
 
@@ -26,6 +27,15 @@ namespace lastwall::testing {
 class AdsWorld {
 public:
     explicit AdsWorld(engine::InputTimeline timeline = {}) {
+        // A test's handler on these lasting events may capture its locals: none outlives its
+        // world.
+        RewardedAds::OnRewardClaimed.Clear();
+        for (engine::Event<>* event :
+             {&AdMediationManager::OnAdLoaded, &AdMediationManager::OnAdFailedToLoad,
+              &AdMediationManager::OnAdShown, &AdMediationManager::OnAdShowNow,
+              &AdMediationManager::OnAdFailedToShow, &AdMediationManager::OnAdNotReadyToWatch})
+            event->Clear();
+        AdsManager::OnInterstitialAdSuccess.Clear();
         platform::Network::mode = platform::NetworkMode::online;
         platform::LocalAdMediationService::modes = {.loadSeconds = 0.1, .showSeconds = 0.5};
         service = std::make_shared<platform::LocalAdMediationService>();

@@ -348,6 +348,14 @@ TEST(Grants, NegativeCoinSettingsPayNothingAndHealthIsHeldToAHundred) {
         engine::CreateObject("GameManager")->AddComponent<GameManager>();
     });
     PlayerProfile::LevelPass(8);
+    struct Restore {
+        int coins = PlrRemoteSettings::coinRewardedAds;
+        int health = PlrRemoteSettings::healthPercentByAds;
+        ~Restore() {
+            PlrRemoteSettings::coinRewardedAds = coins;
+            PlrRemoteSettings::healthPercentByAds = health;
+        }
+    } restore;
     PlrRemoteSettings::coinRewardedAds = -20;
     PlrRemoteSettings::healthPercentByAds = 250;
     Open(window);

@@ -1,5 +1,6 @@
 """Battle effect sprites: muzzle flash, bullet tracer, shell casing, explosion, blood splat, the
-looks of the status effects and the thrown rock breaking."""
+looks of the status effects, what the thrown bombs leave on the enemies they hit and the thrown
+rock breaking."""
 import math
 import random
 
@@ -88,6 +89,54 @@ def spark(frame):
                 points.append((x + rng.uniform(-16, 16), y + rng.uniform(14, 22)))
             c.fill(stroke(points, 5), (*YELLOW, 240))
             c.fill(stroke(points, 2), (255, 255, 235))
+    return draw
+
+
+def fire_pool(frame):
+    """One of three frames of the burning liquid an incendiary bomb splashes at an enemy's feet."""
+    def draw(c):
+        rng = random.Random(100 + frame)
+        c.fill([ellipse(64, 52, 60, 10)], (70, 40, 20, 150))
+        c.fill([ellipse(64, 52, 50, 7)], (*ORANGE, 170))
+        for i in range(9):
+            x = 12 + i * 13 + rng.uniform(-4, 4)
+            h = rng.uniform(16, 40) * (1 - abs(x - 64) / 90)
+            w = rng.uniform(5, 8)
+            c.fill([[(x - w, 54), (x + w, 54), (x + rng.uniform(-5, 5), 54 - h)]], (*RED, 220))
+            c.fill([[(x - w * 0.5, 54), (x + w * 0.5, 54), (x, 54 - h * 0.55)]], (*YELLOW, 230))
+    return draw
+
+
+def ice_crust(frame):
+    """One of two frames of the ice a freeze bomb grows around an enemy's legs."""
+    def draw(c):
+        rng = random.Random(110)
+        c.fill([ellipse(64, 118, 58, 9)], (*ICE, 120))
+        for _ in range(11):
+            x = rng.uniform(14, 114)
+            h = rng.uniform(34, 96) * (1 - abs(x - 64) / 110)
+            w = rng.uniform(7, 13)
+            lean = rng.uniform(-10, 10)
+            c.fill([[(x - w, 120), (x + w, 120), (x + lean, 120 - h)]], (*ICE, 170))
+            c.fill([[(x - w * 0.3, 118), (x + w * 0.2, 118), (x + lean * 0.8, 124 - h)]],
+                   (240, 252, 255, 200))
+        glint = random.Random(120 + frame)
+        for _ in range(3):
+            x, y = glint.uniform(24, 104), glint.uniform(40, 110)
+            c.fill([star(x, y, 9, 2, 4, rotate=glint.uniform(0, 45))], (255, 255, 255, 240))
+    return draw
+
+
+def stun_stars(frame):
+    """One of four frames of the stars circling over the head of an enemy a flash bomb dazed."""
+    def draw(c):
+        turn = frame * math.pi / 6
+        for k in range(3):
+            a = turn + k * 2 * math.pi / 3
+            x, y = 64 + 46 * math.cos(a), 32 + 10 * math.sin(a)
+            size = 12 + 4 * math.sin(a)  # the stars in front look bigger
+            c.fill([star(x, y, size + 3, size * 0.45 + 2, 5)], (150, 100, 20, 200))
+            c.fill([star(x, y, size, size * 0.45, 5)], YELLOW)
     return draw
 
 

@@ -84,6 +84,56 @@ def battle_sky(theme):
     return draw
 
 
+def battle_ruins(theme):
+    """The wreckage between the city and the field: broken walls, a burned-out car, leaning
+    fence posts and dead trees standing on the bottom edge, transparent above; a parallax layer
+    nearer than the sky."""
+    *_, near, ground_top, _, _ = THEMES[theme]
+    colour = mix(darker(near, 0.25), ground_top, 0.25)
+    shade = darker(colour, 0.25)
+
+    def draw(c):
+        rng = random.Random(301 + theme)
+        x = rng.uniform(0, 120)
+        while x < W:
+            kind = rng.choice(("wall", "wall", "car", "fence", "tree"))
+            if kind == "wall":
+                w, h = rng.uniform(70, 150), rng.uniform(50, 120)
+                c.fill([[(x, 256), (x, 256 - h), (x + w * 0.3, 256 - h + rng.uniform(0, 25)),
+                         (x + w * 0.55, 256 - h * rng.uniform(0.5, 0.8)),
+                         (x + w, 256 - h * rng.uniform(0.2, 0.5)), (x + w, 256)]], colour)
+                for _ in range(int(w // 30)):
+                    c.fill([rect(x + rng.uniform(6, w - 24), 256 - rng.uniform(20, h * 0.5), 14, 8)],
+                           shade)
+            elif kind == "car":
+                w = rng.uniform(110, 140)
+                c.fill([rrect(x, 256 - 44, w, 34, 8), rrect(x + w * 0.22, 256 - 70, w * 0.5, 30, 10)],
+                       colour)
+                c.fill([rect(x + w * 0.3, 256 - 64, w * 0.14, 18), rect(x + w * 0.5, 256 - 64,
+                                                                    w * 0.14, 18)], shade)
+                c.fill([circle(x + w * 0.2, 256 - 8, 14), circle(x + w * 0.8, 256 - 8, 14)], shade)
+                w += 10
+            elif kind == "fence":
+                w = rng.uniform(90, 160)
+                posts = int(w // 26)
+                for i in range(posts + 1):
+                    px = x + i * w / posts
+                    lean = rng.uniform(-8, 8)
+                    c.fill(stroke([(px, 256), (px + lean, 256 - rng.uniform(36, 56))], 6), colour)
+                c.fill(stroke([(x, 256 - 34), (x + w, 256 - 30 + rng.uniform(-6, 6))], 3), colour)
+            else:
+                h = rng.uniform(90, 150)
+                w = 40
+                c.fill(stroke([(x + 20, 256), (x + 22, 256 - h)], 9), colour)
+                for _ in range(3):
+                    y = 256 - h * rng.uniform(0.45, 0.9)
+                    side = rng.choice((-1, 1))
+                    c.fill(stroke([(x + 21, y), (x + 21 + side * rng.uniform(18, 34),
+                                                 y - rng.uniform(14, 30))], 4), colour)
+            x += w + rng.uniform(40, 160)
+    return draw
+
+
 def battle_ground(theme):
     *_, ground_top, ground_bottom, _ = THEMES[theme]
 
