@@ -26,7 +26,9 @@ namespace lastwall::content {
 namespace {
 // Where the muzzle is on the hero figure, from the model's feet.
 constexpr engine::Vec3 kMuzzle{0.6f, 0.97f, 0};
-constexpr engine::Vec2 kLineToBottom{0.5f, -2.4f};
+// From the top of the wall to its foot: at the bottom the muzzle is at the height of the lowest
+// lane's bodies, so a straight shot (a press near the wall) hits an enemy standing at the foot.
+constexpr engine::Vec2 kLineToBottom{0.5f, -4.9f};
 
 bool IsCold(GunType type) {
     return type == GunType::None || type == GunType::Bita || type == GunType::Katana ||

@@ -21,19 +21,20 @@ engine::Vec2 ScreenOf(engine::Vec2 world) {
     const float halfHeight = 5, halfWidth = 5 * 1280.0f / 720.0f;
     return {(world.x / halfWidth + 1) * 640, (world.y / halfHeight + 1) * 360};
 }
+
+// The starting pistol as the only weapon of the catalogue (the packaged records come with the
+// start scene).
+void PistolOnly() {
+    WeaponData pistol;
+    pistol.UpgradeSteps = {lastwall::testing::PlainStep(40)};
+    PlayerProfile::weaponsList = {pistol};
+}
 }  // namespace
 
 TEST(HeroBattle, AFingerHeldOnTheLaneShootsTheEnemiesWalkingIn) {
     engine::InputTimeline input;
     input.Hold(10, ScreenOf({0, -3.5f}), 1200);
-    // The starting pistol of the catalogue (the packaged records come with the start scene).
-    lastwall::testing::BattleScene scene(
-        [] {
-            WeaponData pistol;
-            pistol.UpgradeSteps = {lastwall::testing::PlainStep(40)};
-            PlayerProfile::weaponsList = {pistol};
-        },
-        1, std::move(input));
+    lastwall::testing::BattleScene scene(PistolOnly, 1, std::move(input));
     ASSERT_NE(CharacterManagerBySlot::Instance.get(), nullptr);
     PlayerController* hero = scene.battle().Player;
     ASSERT_NE(hero, nullptr) << "the pistol model stands on the wall";
@@ -55,4 +56,26 @@ TEST(HeroBattle, AFingerHeldOnTheLaneShootsTheEnemiesWalkingIn) {
     EXPECT_LT(hero->transform()->position().y, 0) << "the hero glided down towards the finger";
     EXPECT_EQ(PlayerProfile::gameData->playerWeapons[0].bulletsCount, -100)
         << "the starting pistol is unlimited";
+}
+
+// Enemies that reached the wall stand at its foot, on any lane; a finger on one brings the hero
+// down to its height, and the shot, straight right so near the wall, hits it.
+TEST(HeroBattle, AFingerOnAnEnemyAtTheWallsFootKillsItOnEveryLane) {
+    constexpr float kAtTheWall = -4.86f;
+    for (float lane : {-4.2f, -3.0f, -1.8f}) {
+        SCOPED_TRACE(lane);
+        engine::InputTimeline input;
+        input.Hold(10, ScreenOf({kAtTheWall, lane + 0.95f}), 900);
+        lastwall::testing::BattleScene scene(PistolOnly, 1, std::move(input));
+        SpawnSystemHelper::PreloadObject(&content::EnemyHealthBarTemplate(), 2);
+        auto* setup = engine::CreateObject("GameLevelSetup")->AddComponent<GameLevelSetup>();
+        setup->unitsInfoList = {lastwall::testing::WalkerRow(0)};
+        const int killedBefore = PlayerProfile::levelKilledZombie;
+        engine::Instantiate(content::EnemyTemplate(0), {kAtTheWall, lane, 0},
+                            engine::Quat::Euler(0, 180, 0))
+            ->GetComponent<Enemy>()
+            ->countedInLevel = true;
+        scene.RunSeconds(10);
+        EXPECT_EQ(PlayerProfile::levelKilledZombie - killedBefore, 1);
+    }
 }
