@@ -7,12 +7,13 @@
 // Frames alternate: one is timed as the game runs it ("battle_us"); the next is recorded (the
 // queries, steps and body moves our physics world makes of Box2D) and the record is replayed on
 // a plain Box2D world mirroring ours, timed ("raw_us", the frame's physics floor). "ratio" is
-// battle over raw; "rays", "overlaps" and "moves" are those of a recorded frame; "walking",
-// "striking" and "hero_kills_per_s" show the field's mix. Goals: 1 ms a frame, ratio 1.2.
+// battle over raw; both are the thread's CPU time, so a busy machine taking the processor away
+// mid-frame does not count. "rays", "overlaps" and "moves" are those of a recorded frame;
+// "walking", "striking" and "hero_kills_per_s" show the field's mix. Goals: 1 ms a frame,
+// ratio 1.2.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
@@ -31,6 +32,7 @@
 #include "engine/input/input_timeline.h"
 #include "engine/physics/physics_world.h"
 #include "engine/sdl/headless_front_end.h"
+#include "thread_clock.h"
 
 namespace {
 
@@ -42,10 +44,6 @@ constexpr int kWarmUpFrames = 600;
 // The lanes between the spawn points' heights, and the field's right edge.
 constexpr float kLaneLow = -4.2f, kLaneHigh = -1.8f;
 constexpr float kRightEdge = 9.5f;
-
-double Since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The screen point of a world point for the battle camera (5 units half height, 1280 x 720).
 engine::Vec2 ScreenOf(engine::Vec2 world) {
@@ -170,18 +168,18 @@ void BattleFrame(benchmark::State& state) {
     int64_t timed = 0, recorded = 0, rays = 0, overlaps = 0, moves = 0, walking = 0, striking = 0;
     for (auto _ : state) {
         if (timed <= recorded) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = bench::ThreadSeconds();
             battle.Step();
-            battleSeconds += Since(start);
+            battleSeconds += bench::ThreadSeconds() - start;
             ++timed;
         } else {
             replay.Begin(world.box2d());
             world.SetRecorder(&replay);
             battle.Step();
             world.SetRecorder(nullptr);
-            const auto start = std::chrono::steady_clock::now();
+            const double start = bench::ThreadSeconds();
             replay.Replay();
-            rawSeconds += Since(start);
+            rawSeconds += bench::ThreadSeconds() - start;
             ++recorded;
             rays += replay.counts().rays;
             overlaps += replay.counts().overlaps;

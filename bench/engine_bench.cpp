@@ -1,13 +1,14 @@
 // Per-frame overhead of the engine: a frame with 10,000 components that have a per-frame
 // callback against a plain loop of virtual calls over the same components, and a frame with
-// 10,000 waiting routines. "ratio" is a frame's time divided by that plain loop's.
+// 10,000 waiting routines. "ratio" is a frame's time divided by that plain loop's; "frame_us" is
+// a frame's time (the benchmark's own time holds the plain loops run beside the frames).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "engine/engine.h"
+#include "thread_clock.h"
 
 namespace {
 
@@ -20,25 +21,27 @@ struct Mover : engine::Component {
 
 // The same components updated by a loop of virtual calls written by hand: what remains of the
 // engine's frame beyond that is its overhead.
-double PlainLoopSecondsPerFrame(const std::vector<engine::Component*>& objects) {
-    constexpr int kFrames = 2000;
-    auto start = std::chrono::steady_clock::now();
-    for (int f = 0; f < kFrames; ++f) {
-        for (engine::Component* o : objects) o->Update();
-        benchmark::ClobberMemory();
+void PlainLoop(const std::vector<engine::Component*>& objects) {
+    for (engine::Component* o : objects) o->Update();
+    benchmark::ClobberMemory();
+}
+
+// Each iteration runs a few frames and then as many plain loops, both timed on the thread's CPU
+// clock, so a busy machine weighs on both alike and "ratio" compares them under the same load.
+void FramesAgainstPlainLoop(benchmark::State& state, engine::Runtime& runtime,
+                            const std::vector<engine::Component*>& objects) {
+    constexpr int kFrames = 8;
+    double frames = 0, plain = 0;
+    for (auto _ : state) {
+        const double start = bench::ThreadSeconds();
+        for (int i = 0; i < kFrames; ++i) runtime.Step();
+        const double middle = bench::ThreadSeconds();
+        for (int i = 0; i < kFrames; ++i) PlainLoop(objects);
+        frames += middle - start;
+        plain += bench::ThreadSeconds() - middle;
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-           kFrames;
-}
-
-double Now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-void ReportRatio(benchmark::State& state, double start, double plain) {
-    double perFrame = (Now() - start) / static_cast<double>(state.iterations());
-    state.counters["ratio"] = perFrame / plain;
+    state.counters["frame_us"] = frames / static_cast<double>(state.iterations() * kFrames) * 1e6;
+    state.counters["ratio"] = frames / plain;
 }
 
 std::vector<engine::Component*> AddMovers() {
@@ -51,21 +54,15 @@ std::vector<engine::Component*> AddMovers() {
 void PlainVirtualLoop(benchmark::State& state) {
     engine::Runtime runtime;
     auto movers = AddMovers();
-    for (auto _ : state) {
-        for (engine::Component* o : movers) o->Update();
-        benchmark::ClobberMemory();
-    }
+    for (auto _ : state) PlainLoop(movers);
 }
 BENCHMARK(PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
 
 void EngineFrameWithUpdatingComponents(benchmark::State& state) {
     engine::Runtime runtime;
     auto movers = AddMovers();
-    double plain = PlainLoopSecondsPerFrame(movers);
     runtime.Step();  // first frame runs Start
-    double start = Now();
-    for (auto _ : state) runtime.Step();
-    ReportRatio(state, start, plain);
+    FramesAgainstPlainLoop(state, runtime, movers);
 }
 BENCHMARK(EngineFrameWithUpdatingComponents)->Unit(benchmark::kMicrosecond);
 
@@ -74,16 +71,13 @@ struct Host : engine::Component {};
 void EngineFrameWithWaitingRoutines(benchmark::State& state) {
     engine::Runtime runtime;
     auto movers = AddMovers();
-    double plain = PlainLoopSecondsPerFrame(movers);
     auto* host = engine::CreateObject("Host")->AddComponent<Host>();
     for (int i = 0; i < kCount; ++i)
         host->StartCoroutine([]() -> engine::Routine {
             while (true) co_await engine::WaitForSeconds{1e6f};
         }());
     runtime.Step();
-    double start = Now();
-    for (auto _ : state) runtime.Step();
-    ReportRatio(state, start, plain);
+    FramesAgainstPlainLoop(state, runtime, movers);
 }
 BENCHMARK(EngineFrameWithWaitingRoutines)->Unit(benchmark::kMicrosecond);
 

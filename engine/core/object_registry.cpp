@@ -162,7 +162,10 @@ const std::vector<Component*>& ObjectRegistry::CallList(unsigned flag) {
     if (callListsDirty_) {
         for (auto& list : callLists_) list.clear();
         for (Component* c : components_) {
-            if (!c->started_ || !c->isActiveAndEnabled() || c->destroyQueued_) continue;
+            // Most components have no per-frame call: they are passed over first and cheaply.
+            if (!c->callbacks_ || !c->started_ || !c->enabled_ || c->destroyQueued_ ||
+                !c->owner_->activeInHierarchy_)
+                continue;
             for (int i = 0; i < 3; ++i)
                 if (c->callbacks_ & (1u << i)) callLists_[i].push_back(c);
         }

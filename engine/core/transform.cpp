@@ -50,6 +50,13 @@ Transform* Transform::root() const {
     return const_cast<Transform*>(t);
 }
 
+bool Transform::ChangedSince(uint64_t stamp, std::vector<Transform*>& out) {
+    out.clear();
+    if (stamp > clock_ || clock_ - stamp > recent_.size() || droppedAt_ > stamp) return false;
+    for (uint64_t s = stamp + 1; s <= clock_; ++s) out.push_back(recent_[s % recent_.size()]);
+    return true;
+}
+
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == ancestor) return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@ namespace engine {
 // Position (z is depth), rotation and scale of an object, relative to its parent.
 class Transform : public Component {
 public:
+    ~Transform() override { droppedAt_ = clock_; }
+
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
         localPosition_ = p;
@@ -59,6 +62,10 @@ public:
     }
     // The count every change takes its stamp from (nothing moved anywhere while it stays).
     static uint64_t changeClock() { return clock_; }
+    // Fills `out` with the transforms changed after the clock read `stamp`, oldest first (one
+    // may come more than once); false when that is too far back to tell: too many changes
+    // since, or a transform destroyed since.
+    static bool ChangedSince(uint64_t stamp, std::vector<Transform*>& out);
 
     Transform* parent() const { return parent_; }
     Transform* root() const;
@@ -81,9 +88,14 @@ public:
 private:
     friend class ObjectRegistry;
     void Detach();
-    void Changed() { stamp_ = ++clock_; }
+    void Changed() {
+        stamp_ = ++clock_;
+        recent_[clock_ % recent_.size()] = this;
+    }
 
     static inline uint64_t clock_ = 0;
+    static inline uint64_t droppedAt_ = 0;  // the clock when a transform was last destroyed
+    static inline std::array<Transform*, 1024> recent_{};  // by stamp
     uint64_t stamp_ = 0;
 
     Vec3 localPosition_;

@@ -52,6 +52,7 @@ private:
     bool live_ = false;         // enabled on an active object
     Transform* own_ = nullptr;  // its transform, kept for the checks of every sync
     bool dirty_ = false;
+    uint64_t order_ = 0;  // when it joined the world's list, which keeps that order
     b2Fixture* fixture_ = nullptr;
     int proxy_ = -1;  // in the query tree of `proxyLayer_`
     int proxyLayer_ = -1;

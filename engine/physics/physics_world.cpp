@@ -125,15 +125,25 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 void PhysicsWorld::Add(Collider2D* collider) {
     collider->live_ = true;
     collider->own_ = collider->transform();
-    if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end())
+    if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) {
         colliders_.push_back(collider);
+        collider->order_ = ++joined_;
+        onTransform_.emplace(collider->own_, collider);
+    }
     MarkDirty(collider);
 }
 
 void PhysicsWorld::Remove(Collider2D* collider) {
     collider->live_ = false;
     DropFixture(*collider);
-    std::erase(colliders_, collider);
+    if (std::erase(colliders_, collider) > 0) {
+        auto [first, last] = onTransform_.equal_range(collider->own_);
+        for (auto it = first; it != last; ++it)
+            if (it->second == collider) {
+                onTransform_.erase(it);
+                break;
+            }
+    }
     std::erase(dirty_, collider);
     collider->dirty_ = false;
 }
@@ -454,9 +464,27 @@ void PhysicsWorld::Sync() {
         c->dirty_ = false;
         if (c->live_) Rebuild(*c);
     }
-    for (Collider2D* c : colliders_)
-        if (c->loose_) SyncCollider(*c);
+    // Only what moved since the last sync is looked at, in the list's order, when the
+    // transforms can tell; else every loose collider.
+    if (Transform::ChangedSince(syncedClock_, moved_)) {
+        reached_.clear();
+        for (const Transform* t : moved_) Reach(*t);
+        std::sort(reached_.begin(), reached_.end(),
+                  [](const Collider2D* a, const Collider2D* b) { return a->order_ < b->order_; });
+        reached_.erase(std::unique(reached_.begin(), reached_.end()), reached_.end());
+        for (Collider2D* c : reached_) SyncCollider(*c);
+    } else {
+        for (Collider2D* c : colliders_)
+            if (c->loose_) SyncCollider(*c);
+    }
     syncedClock_ = Transform::changeClock();
+}
+
+void PhysicsWorld::Reach(const Transform& moved) {
+    auto [first, last] = onTransform_.equal_range(&moved);
+    for (auto it = first; it != last; ++it)
+        if (it->second->loose_) reached_.push_back(it->second);
+    for (const Transform* child : moved.children()) Reach(*child);
 }
 
 }  // namespace engine

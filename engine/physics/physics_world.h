@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,8 @@ private:
     static Pose PoseOf(const Transform& t);
     void SyncBody(Rigidbody2D& body);
     void SyncCollider(Collider2D& collider);
+    // The loose colliders on `moved` and below it, into `reached_`.
+    void Reach(const Transform& moved);
     void Rebuild(Collider2D& collider);
     void DropFixture(Collider2D& collider);
     Rigidbody2D* CarrierOf(const Collider2D& collider) const;
@@ -135,6 +138,10 @@ private:
     std::vector<Collider2D*> dirty_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> scratch_;
+    std::unordered_multimap<const Transform*, Collider2D*> onTransform_;
+    uint64_t joined_ = 0;
+    std::vector<Transform*> moved_;
+    std::vector<Collider2D*> reached_;
     uint64_t syncedClock_ = ~uint64_t{0};
     uint64_t syncedLayerClock_ = 0;
     b2DynamicTree layerTrees_[32];

@@ -91,6 +91,45 @@ TEST(Queries, AMovedObjectIsFoundWithoutAStep) {
     EXPECT_EQ(Physics2D::OverlapPoint({10, 0}), nullptr);
 }
 
+// Body-less colliders are looked at only when their transforms (or parents) moved since the
+// last query; these cases also pass more moves than the world follows one by one, and an object
+// destroyed in between.
+TEST(Queries, ABodylessColliderFollowsItsParentsAcrossManyMovesAndDestructions) {
+    PhysicsScene scene;
+    GameObject* root = CreateObject("root");
+    GameObject* middle = CreateObject("middle", root->transform());
+    BoxCollider2D* leaf = scene.Box("leaf", {0, 0}, {1, 1});
+    leaf->transform()->SetParent(middle->transform(), false);
+    BoxCollider2D* still = scene.Box("still", {-20, 0}, {1, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), leaf);
+
+    root->transform()->SetPosition({5, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), leaf);
+    middle->transform()->SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 2}), leaf);
+
+    root->transform()->SetPosition({-5, 0});
+    GameObject* busy = CreateObject("busy");
+    for (int i = 0; i < 5000; ++i) busy->transform()->SetPosition({static_cast<float>(i), 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({-5, 2}), leaf);
+
+    // After the frame's physics: moves the root and itself, then is gone by the next query.
+    struct MoveAndVanish : Component {
+        Transform* other = nullptr;
+        void LateUpdate() override {
+            other->SetPosition({8, 0});
+            transform()->SetPosition({1, 1});
+            Destroy(gameObject());
+        }
+    };
+    busy->AddComponent<MoveAndVanish>()->other = root->transform();
+    scene.runtime.Step();
+    scene.runtime.Step();
+    EXPECT_EQ(Physics2D::OverlapPoint({8, 2}), leaf);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 2}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({-20, 0}), still);
+}
+
 struct TurnCase {
     const char* label;
     Vec3 euler;
