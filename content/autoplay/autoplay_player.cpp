@@ -76,11 +76,11 @@ std::optional<long long> NumberShown(const engine::GameObject& object) {
     return std::nullopt;
 }
 
-// The gems the continue window shows cover the price on `button`.
-bool GemsPayFor(const engine::GameObject& button) {
-    engine::GameObject* bank = engine::GameObject::Find("BankGems");
+// The count shown on the object named `bank` covers the price on `button`.
+bool BankPaysFor(std::string_view bank, const engine::GameObject& button) {
+    engine::GameObject* count = engine::GameObject::Find(bank);
     std::optional<long long> price = NumberShown(button);
-    return bank && price && NumberShown(*bank).value_or(0) >= *price;
+    return count && price && NumberShown(*count).value_or(0) >= *price;
 }
 
 std::optional<engine::Vec2> HintHole() {
@@ -123,6 +123,7 @@ void AutoplayPlayer::WatchProgress(int frame) {
                            result ? " result panel" : "");
         lastChangeFrame_ = frame;
         softlockReported_ = false;
+        if (scene != scene_) hintFollowed_ = false;
     }
     scene_ = scene;
     resultShown_ = result;
@@ -156,6 +157,7 @@ bool AutoplayPlayer::PressHintHole(int frame, engine::InputTimeline& timeline) {
     lastHole_ = hole;
     if (holeTaps_ >= kTapsBeforeLookingAround && holeTaps_ % 2 == 1) return false;
     finger_.Tap(timeline, frame, *hole, kPauseAfterTapFrames);
+    hintFollowed_ = true;
     return true;
 }
 
@@ -171,7 +173,7 @@ bool AutoplayPlayer::PressButton(int frame, engine::InputTimeline& timeline) {
     }
     for (std::string_view name : kButtonsInOrder) {
         engine::GameObject* button = engine::FindLiveWidget(name);
-        if (!button || (name == "ContinueForGems" && !GemsPayFor(*button))) continue;
+        if (!button || (name == "ContinueForGems" && !BankPaysFor("BankGems", *button))) continue;
         finger_.Tap(timeline, frame, *engine::LiveWidgetCentre(*button), kPauseAfterTapFrames);
         return true;
     }
@@ -183,8 +185,22 @@ bool AutoplayPlayer::ShopAndPlay(int frame, engine::InputTimeline& timeline) {
         finger_.Tap(timeline, frame, *engine::LiveWidgetCentre(button), kPauseAfterTapFrames);
         return true;
     };
-    if (engine::GameObject* close = engine::FindLiveWidget("BtnShopClose")) {
-        // In the shop: the cheapest thing the coins pay for, then back to the home screen.
+    engine::GameObject* play = engine::FindLiveWidget("ButPlayBattle");
+    engine::GameObject* shopClose = engine::FindLiveWidget("BtnShopClose");
+    if (!play && !shopClose) return false;
+    // A window over the home screen or the shop comes first. The energy window a lesson's hint
+    // opened takes the gem offer it asks for when the gems pay; any other window closes (the
+    // energy window when there was none to play).
+    engine::GameObject* close = engine::FindLiveWidget("ButtonClose");
+    engine::GameObject* gemOffer = engine::FindLiveWidget("_ButtonBuyGreen_GemBig");
+    const bool lessonOffer = hintFollowed_ && gemOffer && BankPaysFor("Gems", *gemOffer);
+    if (lessonOffer || close) {
+        hintFollowed_ = false;
+        return tap(lessonOffer ? *gemOffer : *close);
+    }
+    if (shopClose && !play) {
+        // In the shop (the home menu, which covers it, is hidden): the cheapest thing the coins
+        // pay for, then back to the home screen.
         engine::GameObject* coinsText = engine::GameObject::Find("Coins");
         const long long coins = coinsText ? NumberShown(*coinsText).value_or(0) : 0;
         engine::GameObject* cheapest = nullptr;
@@ -206,12 +222,9 @@ bool AutoplayPlayer::ShopAndPlay(int frame, engine::InputTimeline& timeline) {
             return tap(*cheapest);
         }
         shopDone_ = true;
-        return tap(*close);
+        return tap(*shopClose);
     }
-    engine::GameObject* play = engine::FindLiveWidget("ButPlayBattle");
     if (!play) return false;
-    // A window over the home screen (the energy window when there was none to play) closes.
-    if (engine::GameObject* window = engine::FindLiveWidget("ButtonClose")) return tap(*window);
     if (!shopDone_) {
         if (engine::GameObject* shop = engine::FindLiveWidget("BtnShop")) return tap(*shop);
     }
