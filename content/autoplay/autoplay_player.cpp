@@ -44,9 +44,11 @@ constexpr double kIdleClockSeconds = 10;
 constexpr std::array<std::string_view, 2> kResultPanels{"VictotyUI", "FailUI"};
 
 // The buttons that move the game on, most urgent first: the reward window, the dialogue's next
-// line, the continue offers that cost no advertisement, and the result panels' next level.
-constexpr std::array<std::string_view, 6> kButtonsInOrder{
-    "ButtonClaim", "ContinueButton", "FreeButton", "ContinueForGems", "NextRoomLevel", "Next"};
+// line, the continue offers that cost no advertisement, the result panels' next level, and after
+// a lost level the way home, to the shop, before trying again.
+constexpr std::array<std::string_view, 7> kButtonsInOrder{
+    "ButtonClaim",   "ContinueButton", "FreeButton", "ContinueForGems",
+    "NextRoomLevel", "Next",           "HomeButton"};
 // The shop cards' buttons that spend coins: a weapon, an upgrade, a booster charge, an unlock.
 constexpr std::array<std::string_view, 4> kShopBuyButtons{"ButtonBuy", "ButtonUpgrade",
                                                           "ButtonAmmo", "ButtonUnlock"};
@@ -124,6 +126,7 @@ void AutoplayPlayer::WatchProgress(int frame) {
         lastChangeFrame_ = frame;
         softlockReported_ = false;
         if (scene != scene_) hintFollowed_ = false;
+        gemsMissing_ = false;
     }
     scene_ = scene;
     resultShown_ = result;
@@ -171,9 +174,21 @@ bool AutoplayPlayer::PressButton(int frame, engine::InputTimeline& timeline) {
         finger_.Tap(timeline, frame, *engine::LiveWidgetCentre(*button), kPauseAfterTapFrames);
         return true;
     }
+    // A window saying gems are missing closes, and its offer is not tried again in this level.
+    if (engine::GameObject* missing = engine::GameObject::Find("NeedGemsWin");
+        missing && missing->activeInHierarchy()) {
+        gemsMissing_ = true;
+        for (engine::Selectable* widget : missing->GetComponentsInChildren<engine::Selectable>())
+            if (std::optional<engine::Vec2> at = engine::LiveWidgetCentre(*widget->gameObject())) {
+                finger_.Tap(timeline, frame, *at, kPauseAfterTapFrames);
+                return true;
+            }
+    }
     for (std::string_view name : kButtonsInOrder) {
         engine::GameObject* button = engine::FindLiveWidget(name);
-        if (!button || (name == "ContinueForGems" && !BankPaysFor("BankGems", *button))) continue;
+        if (!button ||
+            (name == "ContinueForGems" && (gemsMissing_ || !BankPaysFor("BankGems", *button))))
+            continue;
         finger_.Tap(timeline, frame, *engine::LiveWidgetCentre(*button), kPauseAfterTapFrames);
         return true;
     }
@@ -238,8 +253,10 @@ bool AutoplayPlayer::ShootNearestEnemy(int frame, engine::InputTimeline& timelin
     for (Enemy* enemy : engine::FindObjectsOfType<Enemy>()) {
         if (enemy->isDead || enemy->defenderType || enemy->isRoomUnit) continue;
         std::optional<engine::Vec2> at = CentreOf(*enemy->gameObject());
+        // An enemy behind a window or a button cannot be touched.
+        if (!at || engine::InterfaceCovers(*at)) continue;
         // The wall stands on the left: the nearest enemy is the leftmost one on the screen.
-        if (at && (!target || at->x < target->x)) target = at;
+        if (!target || at->x < target->x) target = at;
     }
     if (!target) return false;
     finger_.Hold(timeline, frame, *target, kShotHoldFrames);

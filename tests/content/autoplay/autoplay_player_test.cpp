@@ -142,3 +142,21 @@ TEST(AutoplayPlayer, TheEnergyWindowAHintOpenedTakesTheGemOfferAnyOtherCloses) {
                               : (std::vector<std::string>{"ButPlayBattle", "ButtonClose"}));
     }
 }
+
+TEST(AutoplayPlayer, AGemOfferThatFindsGemsMissingClosesThatWindowAndIsNotTriedAgain) {
+    HomeScreen battle;
+    battle.Add("BankGems", "20");
+    engine::Button* offer = battle.Add("ContinueForGems", "15");
+    engine::GameObject* missing = engine::CreateObject("NeedGemsWin", battle.canvas->transform());
+    missing->AddComponent<engine::RectTransform>();
+    engine::Button* close = battle.scene.AddButton(missing->transform(), "CloseButton", {600, 300},
+                                                   {80, 80}, battle.taps);
+    missing->SetActive(false);
+    // The gems shown pay, the gems held do not.
+    offer->onClick.AddListener([&] { missing->SetActive(true); });
+    close->onClick.AddListener([&] { missing->SetActive(false); });
+    battle.scene.frontEnd->SetAutoplayer(
+        std::make_unique<lastwall::content::AutoplayPlayer>(false));
+    battle.scene.runtime.RunFrames(12 * 3 * 6);
+    EXPECT_EQ(battle.taps, (std::vector<std::string>{"ContinueForGems", "CloseButton"}));
+}
