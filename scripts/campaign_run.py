@@ -32,12 +32,13 @@ class Campaign:
         self.offset = 0
         self.stars = []  # the stars of each victory panel, in order
         self.won = []  # the levels won, in order
+        self.last_level = 0  # the defence level that ended last
         self.done = False
 
     def row(self, level):
         return self.rows.setdefault(level, {"result": "-", "stars": 0, "tries": 0,
                                             "before": None, "after": None, "weapons": "",
-                                            "rooms": 0})
+                                            "rooms": 0, "rooms won": 0, "rooms played": 0})
 
     def read_events(self):
         path = self.data / "analytics.jsonl"
@@ -57,6 +58,9 @@ class Campaign:
     def event(self, record):
         name = record.get("event")
         params = record.get("parameters", {})
+        if name == "qn5_RoomLevelAnalytics":
+            self.room_event(params.get("qn_roomLevelEvent"))
+            return
         level = int(params.get("userLevel_play", 0))
         # Level 0 is the first start's own record, no level played.
         if level == 0 or name not in ("qn4_0_StartLevel", "qn4_EndLevelSuccess",
@@ -69,6 +73,9 @@ class Campaign:
             if row["before"] is None:
                 row["before"] = coins
             return
+        # The first level starts from the lesson, which sends no start event.
+        row["tries"] = max(row["tries"], 1)
+        self.last_level = level
         row["result"] = "won" if name == "qn4_EndLevelSuccess" else "lost"
         row["after"] = coins
         save = read_save(self.data)
@@ -79,6 +86,15 @@ class Campaign:
             if level >= self.target:
                 self.done = True
 
+    def room_event(self, kind):
+        """A room level ended: counted after the defence level that ended last."""
+        if kind not in ("qn4_EndLevelSuccess", "qn5_EndLevelFailure") or not self.last_level:
+            return
+        row = self.row(self.last_level)
+        row["rooms played"] += 1
+        if kind == "qn4_EndLevelSuccess":
+            row["rooms won"] += 1
+
     def line(self, text):
         if "Menu_Victory:: stored stars=" in text and "levelStarGot=" in text:
             self.stars.append(int(text.rsplit("levelStarGot=", 1)[1].split()[0]))
@@ -88,19 +104,20 @@ class Campaign:
         for level, stars in zip(self.won, self.stars):
             self.rows[level]["stars"] = stars
         print("| level | result | stars | tries | coins before | coins after | weapon levels |"
-              " room levels passed |")
-        print("|---|---|---|---|---|---|---|---|")
+              " room levels passed | rooms after (won/played) |")
+        print("|---|---|---|---|---|---|---|---|---|")
         for level in sorted(self.rows):
             r = self.rows[level]
             print(f"| {level} | {r['result']} | {r['stars']} | {r['tries']} | {r['before']} |"
-                  f" {r['after']} | {r['weapons']} | {r['rooms']} |")
+                  f" {r['after']} | {r['weapons']} | {r['rooms']} |"
+                  f" {r['rooms won']}/{r['rooms played']} |")
 
 
 def main():
     binary, data, target = sys.argv[1], Path(sys.argv[2]), int(sys.argv[3])
     campaign = Campaign(data, target)
     failures = []
-    command = [binary, "--headless", "--autoplay", "--level", "1", "--seed", "1", "--data-dir", str(data),
+    command = [binary, "--headless", "--autoplay", "--seed", "1", "--data-dir", str(data),
                "--log-level", "debug", "--frames", str(FRAMES_PER_LEVEL * (target + 1))]
     game = subprocess.Popen(command, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
                             text=True, errors="replace")

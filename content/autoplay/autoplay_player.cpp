@@ -44,9 +44,11 @@ constexpr double kIdleClockSeconds = 10;
 constexpr std::array<std::string_view, 2> kResultPanels{"VictotyUI", "FailUI"};
 
 // The buttons that move the game on, most urgent first: the reward window, the dialogue's next
-// line, the continue offers that cost no advertisement, and the result panels' next level.
-constexpr std::array<std::string_view, 6> kButtonsInOrder{
-    "ButtonClaim", "ContinueButton", "FreeButton", "ContinueForGems", "NextRoomLevel", "Next"};
+// line, the continue offers that cost no advertisement, the result panels' next level, and after
+// a lost level the way home, to the shop, before trying again.
+constexpr std::array<std::string_view, 7> kButtonsInOrder{
+    "ButtonClaim",   "ContinueButton", "FreeButton", "ContinueForGems",
+    "NextRoomLevel", "Next",           "HomeButton"};
 // The shop cards' buttons that spend coins: a weapon, an upgrade, a booster charge, an unlock.
 constexpr std::array<std::string_view, 4> kShopBuyButtons{"ButtonBuy", "ButtonUpgrade",
                                                           "ButtonAmmo", "ButtonUnlock"};
@@ -76,11 +78,11 @@ std::optional<long long> NumberShown(const engine::GameObject& object) {
     return std::nullopt;
 }
 
-// The gems the continue window shows cover the price on `button`.
-bool GemsPayFor(const engine::GameObject& button) {
-    engine::GameObject* bank = engine::GameObject::Find("BankGems");
+// The count shown on the object named `bank` covers the price on `button`.
+bool BankPaysFor(std::string_view bank, const engine::GameObject& button) {
+    engine::GameObject* count = engine::GameObject::Find(bank);
     std::optional<long long> price = NumberShown(button);
-    return bank && price && NumberShown(*bank).value_or(0) >= *price;
+    return count && price && NumberShown(*count).value_or(0) >= *price;
 }
 
 std::optional<engine::Vec2> HintHole() {
@@ -123,6 +125,8 @@ void AutoplayPlayer::WatchProgress(int frame) {
                            result ? " result panel" : "");
         lastChangeFrame_ = frame;
         softlockReported_ = false;
+        if (scene != scene_) hintFollowed_ = false;
+        gemsMissing_ = false;
     }
     scene_ = scene;
     resultShown_ = result;
@@ -156,6 +160,7 @@ bool AutoplayPlayer::PressHintHole(int frame, engine::InputTimeline& timeline) {
     lastHole_ = hole;
     if (holeTaps_ >= kTapsBeforeLookingAround && holeTaps_ % 2 == 1) return false;
     finger_.Tap(timeline, frame, *hole, kPauseAfterTapFrames);
+    hintFollowed_ = true;
     return true;
 }
 
@@ -169,9 +174,21 @@ bool AutoplayPlayer::PressButton(int frame, engine::InputTimeline& timeline) {
         finger_.Tap(timeline, frame, *engine::LiveWidgetCentre(*button), kPauseAfterTapFrames);
         return true;
     }
+    // A window saying gems are missing closes, and its offer is not tried again in this level.
+    if (engine::GameObject* missing = engine::GameObject::Find("NeedGemsWin");
+        missing && missing->activeInHierarchy()) {
+        gemsMissing_ = true;
+        for (engine::Selectable* widget : missing->GetComponentsInChildren<engine::Selectable>())
+            if (std::optional<engine::Vec2> at = engine::LiveWidgetCentre(*widget->gameObject())) {
+                finger_.Tap(timeline, frame, *at, kPauseAfterTapFrames);
+                return true;
+            }
+    }
     for (std::string_view name : kButtonsInOrder) {
         engine::GameObject* button = engine::FindLiveWidget(name);
-        if (!button || (name == "ContinueForGems" && !GemsPayFor(*button))) continue;
+        if (!button ||
+            (name == "ContinueForGems" && (gemsMissing_ || !BankPaysFor("BankGems", *button))))
+            continue;
         finger_.Tap(timeline, frame, *engine::LiveWidgetCentre(*button), kPauseAfterTapFrames);
         return true;
     }
@@ -183,8 +200,22 @@ bool AutoplayPlayer::ShopAndPlay(int frame, engine::InputTimeline& timeline) {
         finger_.Tap(timeline, frame, *engine::LiveWidgetCentre(button), kPauseAfterTapFrames);
         return true;
     };
-    if (engine::GameObject* close = engine::FindLiveWidget("BtnShopClose")) {
-        // In the shop: the cheapest thing the coins pay for, then back to the home screen.
+    engine::GameObject* play = engine::FindLiveWidget("ButPlayBattle");
+    engine::GameObject* shopClose = engine::FindLiveWidget("BtnShopClose");
+    if (!play && !shopClose) return false;
+    // A window over the home screen or the shop comes first. The energy window a lesson's hint
+    // opened takes the gem offer it asks for when the gems pay; any other window closes (the
+    // energy window when there was none to play).
+    engine::GameObject* close = engine::FindLiveWidget("ButtonClose");
+    engine::GameObject* gemOffer = engine::FindLiveWidget("_ButtonBuyGreen_GemBig");
+    const bool lessonOffer = hintFollowed_ && gemOffer && BankPaysFor("Gems", *gemOffer);
+    if (lessonOffer || close) {
+        hintFollowed_ = false;
+        return tap(lessonOffer ? *gemOffer : *close);
+    }
+    if (shopClose && !play) {
+        // In the shop (the home menu, which covers it, is hidden): the cheapest thing the coins
+        // pay for, then back to the home screen.
         engine::GameObject* coinsText = engine::GameObject::Find("Coins");
         const long long coins = coinsText ? NumberShown(*coinsText).value_or(0) : 0;
         engine::GameObject* cheapest = nullptr;
@@ -206,12 +237,9 @@ bool AutoplayPlayer::ShopAndPlay(int frame, engine::InputTimeline& timeline) {
             return tap(*cheapest);
         }
         shopDone_ = true;
-        return tap(*close);
+        return tap(*shopClose);
     }
-    engine::GameObject* play = engine::FindLiveWidget("ButPlayBattle");
     if (!play) return false;
-    // A window over the home screen (the energy window when there was none to play) closes.
-    if (engine::GameObject* window = engine::FindLiveWidget("ButtonClose")) return tap(*window);
     if (!shopDone_) {
         if (engine::GameObject* shop = engine::FindLiveWidget("BtnShop")) return tap(*shop);
     }
@@ -225,8 +253,10 @@ bool AutoplayPlayer::ShootNearestEnemy(int frame, engine::InputTimeline& timelin
     for (Enemy* enemy : engine::FindObjectsOfType<Enemy>()) {
         if (enemy->isDead || enemy->defenderType || enemy->isRoomUnit) continue;
         std::optional<engine::Vec2> at = CentreOf(*enemy->gameObject());
+        // An enemy behind a window or a button cannot be touched.
+        if (!at || engine::InterfaceCovers(*at)) continue;
         // The wall stands on the left: the nearest enemy is the leftmost one on the screen.
-        if (at && (!target || at->x < target->x)) target = at;
+        if (!target || at->x < target->x) target = at;
     }
     if (!target) return false;
     finger_.Hold(timeline, frame, *target, kShotHoldFrames);

@@ -37,6 +37,11 @@ private:
     engine::Presser finger_;
     std::optional<engine::Vec2> lastHole_;
     int holeTaps_ = 0;
+    // A tap went into a hint's hole since the last window closed: the window open now is the
+    // one the lesson means.
+    bool hintFollowed_ = false;
+    // A gem offer in this level opened the window saying gems are missing.
+    bool gemsMissing_ = false;
     bool languageChosen_ = false;
     bool shopDone_ = false;
     int shopTaps_ = 0;

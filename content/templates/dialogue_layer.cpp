@@ -177,6 +177,9 @@ void AddHintPanel(DialogueManager& player, engine::Transform* canvas) {
     player.tutorialCursor = MakeImage(root, "TutorialCursor", "Sprites/hint_hand",
                                       Place::At({0.5f, 0.5f}, {0, 0}, {120, 120}))
                                 ->GetComponent<engine::RectTransform>();
+    // The arrow and the hand point at the hole and lie over it: a tap there reaches the control.
+    for (engine::RectTransform* pointer : {player.tutorialArrow, player.tutorialCursor})
+        pointer->GetComponent<engine::Image>()->raycastTarget = false;
     for (engine::RectTransform* part :
          {player.tutorialArrow, player.tutorialBlockMask, player.tutorialCursor})
         part->gameObject()->SetActive(false);

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_space.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -39,6 +40,10 @@ std::optional<Vec2> ScreenPointOf(Vec3 world) {
     const Vec2 point{screen.x, screen.y};
     if (!OnScreen(point)) return std::nullopt;
     return point;
+}
+
+bool InterfaceCovers(Vec2 point) {
+    return !UiSystem::Raycast(point).empty();
 }
 
 void Presser::Tap(InputTimeline& timeline, int frame, Vec2 at, int pauseFrames) {

@@ -32,6 +32,10 @@ GameObject* FindLiveWidget(std::string_view name);
 // camera or outside the screen.
 std::optional<Vec2> ScreenPointOf(Vec3 world);
 
+// Some of the interface lies over the screen point `point` (origin bottom left): a touch there
+// goes to it, not to the world behind.
+bool InterfaceCovers(Vec2 point);
+
 // One finger's presses paced as a person's: one gesture at a time, a pause after each.
 class Presser {
 public:

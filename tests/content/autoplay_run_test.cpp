@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/game_run.h"
+#include "support/saved_game.h"
 
 namespace fs = std::filesystem;
 using lastwall::testing::GameRun;
@@ -44,4 +45,20 @@ TEST(AutoplayRun, ASceneWithNothingToPressForTenMinutesIsReportedAsASoftlock) {
                        "minutes of game time in scene AdsTest"),
               std::string::npos)
         << out.substr(out.size() - std::min<size_t>(out.size(), 2000));
+}
+
+TEST(AutoplayRun, GetsThroughTheEnergyLessonByTheHintOverThePlusAndGoesOnToLevelFive) {
+    GameRun run;
+    lastwall::testing::WriteSavedGame(run.folder / "data", [] {
+        lastwall::PlrProfData record = lastwall::testing::ReturningPlayer(4);
+        record.isResetTutorialEnergy = false;
+        record.Gems = 0;
+        return record;
+    }());
+    ASSERT_EQ(run.Start("", "--headless --autoplay --seed 1 --log-level debug", 1500), 0);
+    const std::string out = run.Output();
+    // The hint's tap opens the buy window, whose gem offer ends the lesson with its last talk.
+    EXPECT_NE(out.find("level_id=4_2"), std::string::npos) << out.substr(0, 3000);
+    EXPECT_NE(out.find("Autoplay: frame "), std::string::npos);
+    EXPECT_NE(out.find(" scene Playing"), std::string::npos);
 }

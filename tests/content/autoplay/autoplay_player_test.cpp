@@ -72,7 +72,9 @@ TEST(AutoplayPlayer, AtHomeItBuysTheCheapestThingItCanAffordThenPlays) {
     engine::Button* cheap = home.Add("ButtonBuy", "300");
     engine::Button* charge = home.Add("ButtonAmmo", "900");
     engine::Button* cards[] = {costly, cheap, charge};
+    // The open shop replaces the home menu and its play button.
     auto showShop = [&](bool open) {
+        play->gameObject()->SetActive(!open);
         close->gameObject()->SetActive(open);
         for (engine::Button* card : cards) card->gameObject()->SetActive(open);
     };
@@ -103,4 +105,58 @@ TEST(AutoplayPlayer, ItTapsTheHintsHoleAndLooksAroundWhenTapsThereDoNotMoveItOn)
     // Three taps in the hole, then the hole and the other buttons by turns.
     EXPECT_EQ(std::vector<std::string>(screen.taps.begin(), screen.taps.begin() + 6),
               (std::vector<std::string>{"CutOut", "CutOut", "CutOut", "Next", "CutOut", "Next"}));
+}
+
+TEST(AutoplayPlayer, TheEnergyWindowAHintOpenedTakesTheGemOfferAnyOtherCloses) {
+    for (const bool throughHint : {true, false}) {
+        SCOPED_TRACE(throughHint ? "opened through the hint" : "opened by the play button");
+        HomeScreen home;
+        engine::Button* play = home.Add("ButPlayBattle");
+        home.Add("Gems", "21");
+        engine::Button* close = home.Add("ButtonClose");
+        engine::Button* offer = home.Add("_ButtonBuyGreen_GemBig", "16");
+        auto showWindow = [&](bool open) {
+            close->gameObject()->SetActive(open);
+            offer->gameObject()->SetActive(open);
+        };
+        showWindow(false);
+        close->onClick.AddListener([&] { showWindow(false); });
+        offer->onClick.AddListener([&] { showWindow(false); });
+        engine::GameObject* mask = engine::CreateObject("BlackMaskMain", home.canvas->transform());
+        mask->AddComponent<engine::RectTransform>();
+        engine::Button* plus =
+            home.scene.AddButton(mask->transform(), "CutOut", {600, 400}, {100, 60}, home.taps);
+        plus->onClick.AddListener([&] {
+            mask->SetActive(false);
+            showWindow(true);
+        });
+        mask->SetActive(throughHint);
+        // With no energy the play button opens the window and stays.
+        play->onClick.AddListener([&] { showWindow(true); });
+        home.scene.frontEnd->SetAutoplayer(
+            std::make_unique<lastwall::content::AutoplayPlayer>(false));
+        home.scene.runtime.RunFrames(12 * 3 * 2);
+        ASSERT_GE(home.taps.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(home.taps.begin(), home.taps.begin() + 2),
+                  throughHint ? (std::vector<std::string>{"CutOut", "_ButtonBuyGreen_GemBig"})
+                              : (std::vector<std::string>{"ButPlayBattle", "ButtonClose"}));
+    }
+}
+
+TEST(AutoplayPlayer, AGemOfferThatFindsGemsMissingClosesThatWindowAndIsNotTriedAgain) {
+    HomeScreen battle;
+    battle.Add("BankGems", "20");
+    engine::Button* offer = battle.Add("ContinueForGems", "15");
+    engine::GameObject* missing = engine::CreateObject("NeedGemsWin", battle.canvas->transform());
+    missing->AddComponent<engine::RectTransform>();
+    engine::Button* close = battle.scene.AddButton(missing->transform(), "CloseButton", {600, 300},
+                                                   {80, 80}, battle.taps);
+    missing->SetActive(false);
+    // The gems shown pay, the gems held do not.
+    offer->onClick.AddListener([&] { missing->SetActive(true); });
+    close->onClick.AddListener([&] { missing->SetActive(false); });
+    battle.scene.frontEnd->SetAutoplayer(
+        std::make_unique<lastwall::content::AutoplayPlayer>(false));
+    battle.scene.runtime.RunFrames(12 * 3 * 6);
+    EXPECT_EQ(battle.taps, (std::vector<std::string>{"ContinueForGems", "CloseButton"}));
 }
