@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "battle/enemies/enemy.h"
+#include "battle/weapons/coin_item.h"
 #include "core/profile/player_profile.h"
 #include "core/shell/scenes_names.h"
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -16,6 +18,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "engine/ui/canvas_space.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "platform/time/local_clock.h"
@@ -52,6 +55,10 @@ constexpr std::array<std::string_view, 7> kButtonsInOrder{
 // The shop cards' buttons that spend coins: a weapon, an upgrade, a booster charge, an unlock.
 constexpr std::array<std::string_view, 4> kShopBuyButtons{"ButtonBuy", "ButtonUpgrade",
                                                           "ButtonAmmo", "ButtonUnlock"};
+// The shop's tabs a purchase may come from, in the order they are looked at.
+constexpr std::array<std::string_view, 2> kShopTabs{"Tab_ShopGuns", "Tab_ShopBoosters"};
+// Enemies this share of the screen's width from the wall or nearer are near it.
+constexpr float kNearWallShare = 0.3f;
 // Purchases tried in one visit of the shop at most (a tap that buys nothing is not repeated
 // forever).
 constexpr int kShopTapsPerVisit = 12;
@@ -83,6 +90,50 @@ bool BankPaysFor(std::string_view bank, const engine::GameObject& button) {
     engine::GameObject* count = engine::GameObject::Find(bank);
     std::optional<long long> price = NumberShown(button);
     return count && price && NumberShown(*count).value_or(0) >= *price;
+}
+
+// The screen point of the leftmost enemy still standing; with `touchable`, only one no window or
+// button lies over.
+std::optional<engine::Vec2> LeftmostEnemy(bool touchable) {
+    std::optional<engine::Vec2> leftmost;
+    for (Enemy* enemy : engine::FindObjectsOfType<Enemy>()) {
+        if (enemy->isDead || enemy->defenderType || enemy->isRoomUnit) continue;
+        std::optional<engine::Vec2> at = CentreOf(*enemy->gameObject());
+        if (!at || (touchable && engine::InterfaceCovers(*at))) continue;
+        if (!leftmost || at->x < leftmost->x) leftmost = at;
+    }
+    return leftmost;
+}
+
+bool EnemiesNearTheWall() {
+    std::optional<engine::Vec2> enemy = LeftmostEnemy(false);
+    if (!enemy) return false;
+    engine::GameObject* wall = engine::GameObject::Find("TheFortrest");
+    std::optional<engine::Vec2> wallAt = wall ? CentreOf(*wall) : std::nullopt;
+    return enemy->x - (wallAt ? wallAt->x : 0) <=
+           kNearWallShare * static_cast<float>(engine::Screen::width());
+}
+
+// The button of a booster slot on the battle HUD that fires now: it takes taps, its cooldown
+// overlay has run out, and its count shows charges left.
+std::optional<engine::Vec2> ReadyBoosterSlot() {
+    engine::GameObject* row = engine::GameObject::Find("BoosterSlots");
+    if (!row) return std::nullopt;
+    for (int i = 0; i < row->transform()->childCount(); ++i) {
+        engine::Transform* slot = row->transform()->GetChild(i);
+        engine::Transform* item = slot->Find("Item");
+        engine::Transform* count = slot->Find("CountAmmo");
+        std::optional<engine::Vec2> at =
+            item ? engine::LiveWidgetCentre(*item->gameObject()) : std::nullopt;
+        if (!at || !count || NumberShown(*count->gameObject()).value_or(0) <= 0) continue;
+        engine::Transform* cooldown = slot->Find("Cooldown");
+        const engine::Image* overlay = cooldown && cooldown->gameObject()->activeInHierarchy()
+                                           ? cooldown->gameObject()->GetComponent<engine::Image>()
+                                           : nullptr;
+        if (overlay && overlay->fillAmount > 0) continue;
+        return at;
+    }
+    return std::nullopt;
 }
 
 std::optional<engine::Vec2> HintHole() {
@@ -148,6 +199,7 @@ void AutoplayPlayer::Act(int frame, engine::InputTimeline& timeline) {
     if (PressHintHole(frame, timeline) || PressButton(frame, timeline) ||
         ShopAndPlay(frame, timeline))
         return;
+    if (FireBooster(frame, timeline) || PickUpDrop(frame, timeline)) return;
     ShootNearestEnemy(frame, timeline);
 }
 
@@ -213,51 +265,105 @@ bool AutoplayPlayer::ShopAndPlay(int frame, engine::InputTimeline& timeline) {
         hintFollowed_ = false;
         return tap(lessonOffer ? *gemOffer : *close);
     }
-    if (shopClose && !play) {
-        // In the shop (the home menu, which covers it, is hidden): the cheapest thing the coins
-        // pay for, then back to the home screen.
-        engine::GameObject* coinsText = engine::GameObject::Find("Coins");
-        const long long coins = coinsText ? NumberShown(*coinsText).value_or(0) : 0;
-        engine::GameObject* cheapest = nullptr;
-        long long cheapestPrice = coins + 1;
-        for (engine::Selectable* widget : engine::FindObjectsOfType<engine::Selectable>()) {
-            engine::GameObject* button = widget->gameObject();
-            if (std::find(kShopBuyButtons.begin(), kShopBuyButtons.end(), button->name()) ==
-                    kShopBuyButtons.end() ||
-                !engine::LiveWidgetCentre(*button))
-                continue;
-            std::optional<long long> price = NumberShown(*button);
-            if (price && *price < cheapestPrice) {
-                cheapest = button;
-                cheapestPrice = *price;
-            }
-        }
-        if (cheapest && shopTaps_ < kShopTapsPerVisit) {
-            ++shopTaps_;
-            return tap(*cheapest);
-        }
-        shopDone_ = true;
-        return tap(*shopClose);
-    }
+    if (shopClose && !play) return Shop(frame, timeline, *shopClose);
     if (!play) return false;
     if (!shopDone_) {
         if (engine::GameObject* shop = engine::FindLiveWidget("BtnShop")) return tap(*shop);
     }
     shopDone_ = false;
     shopTaps_ = 0;
+    shopLooked_ = 0;
+    shopTab_ = -1;
     return tap(*play);
 }
 
-bool AutoplayPlayer::ShootNearestEnemy(int frame, engine::InputTimeline& timeline) {
-    std::optional<engine::Vec2> target;
-    for (Enemy* enemy : engine::FindObjectsOfType<Enemy>()) {
-        if (enemy->isDead || enemy->defenderType || enemy->isRoomUnit) continue;
-        std::optional<engine::Vec2> at = CentreOf(*enemy->gameObject());
-        // An enemy behind a window or a button cannot be touched.
-        if (!at || engine::InterfaceCovers(*at)) continue;
-        // The wall stands on the left: the nearest enemy is the leftmost one on the screen.
-        if (!target || at->x < target->x) target = at;
+bool AutoplayPlayer::Shop(int frame, engine::InputTimeline& timeline,
+                          engine::GameObject& shopClose) {
+    auto tap = [&](engine::GameObject& button) {
+        finger_.Tap(timeline, frame, *engine::LiveWidgetCentre(button), kPauseAfterTapFrames);
+        return true;
+    };
+    // The cheapest card button on the shown tab that the coins pay for.
+    engine::GameObject* coinsText = engine::GameObject::Find("Coins");
+    const long long coins = coinsText ? NumberShown(*coinsText).value_or(0) : 0;
+    engine::GameObject* cheapest = nullptr;
+    long long cheapestPrice = coins + 1;
+    for (engine::Selectable* widget : engine::FindObjectsOfType<engine::Selectable>()) {
+        engine::GameObject* button = widget->gameObject();
+        if (std::find(kShopBuyButtons.begin(), kShopBuyButtons.end(), button->name()) ==
+                kShopBuyButtons.end() ||
+            !engine::LiveWidgetCentre(*button))
+            continue;
+        std::optional<long long> price = NumberShown(*button);
+        if (price && *price < cheapestPrice) {
+            cheapest = button;
+            cheapestPrice = *price;
+        }
     }
+    // Each tab in turn, then the tab with the cheapest of all; after a purchase the tabs are
+    // looked at again, as the coins left have changed.
+    tabPrices_.resize(kShopTabs.size());
+    if (shopTab_ >= 0)
+        tabPrices_[static_cast<size_t>(shopTab_)] =
+            cheapest ? std::optional<long long>(cheapestPrice) : std::nullopt;
+    while (shopLooked_ < kShopTabs.size()) {
+        const size_t tab = shopLooked_++;
+        tabPrices_[tab].reset();
+        if (engine::GameObject* button = engine::FindLiveWidget(kShopTabs[tab])) {
+            shopTab_ = static_cast<int>(tab);
+            return tap(*button);
+        }
+    }
+    // Without tabs the shop shows all it sells on the one panel.
+    if (shopTaps_ >= kShopTapsPerVisit) {
+        cheapest = nullptr;
+    } else if (shopTab_ >= 0) {
+        size_t best = static_cast<size_t>(shopTab_);
+        for (size_t tab = 0; tab < tabPrices_.size(); ++tab)
+            if (tabPrices_[tab] && (!tabPrices_[best] || *tabPrices_[tab] < *tabPrices_[best]))
+                best = tab;
+        if (best != static_cast<size_t>(shopTab_) && tabPrices_[best]) {
+            shopTab_ = static_cast<int>(best);
+            return tap(*engine::FindLiveWidget(kShopTabs[best]));
+        }
+    }
+    if (!cheapest) {
+        shopDone_ = true;
+        return tap(shopClose);
+    }
+    ++shopTaps_;
+    shopLooked_ = 0;
+    return tap(*cheapest);
+}
+
+bool AutoplayPlayer::FireBooster(int frame, engine::InputTimeline& timeline) {
+    std::optional<engine::Vec2> slot = ReadyBoosterSlot();
+    if (!slot || !EnemiesNearTheWall()) return false;
+    finger_.Tap(timeline, frame, *slot, kPauseAfterTapFrames);
+    return true;
+}
+
+bool AutoplayPlayer::PickUpDrop(int frame, engine::InputTimeline& timeline) {
+    const std::vector<CoinItem*> drops = engine::FindObjectsOfType<CoinItem>();
+    if (std::find(drops.begin(), drops.end(), lastDrop_) == drops.end()) dropTaps_ = 0;
+    for (CoinItem* drop : drops) {
+        std::optional<engine::Vec2> at = CentreOf(*drop->gameObject());
+        // A drop that a few taps did not collect is left where it lies.
+        if (!at || engine::InterfaceCovers(*at) ||
+            (drop == lastDrop_ && dropTaps_ >= kTapsBeforeLookingAround))
+            continue;
+        dropTaps_ = drop == lastDrop_ ? dropTaps_ + 1 : 1;
+        lastDrop_ = drop;
+        finger_.Tap(timeline, frame, *at, kPauseAfterTapFrames);
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayPlayer::ShootNearestEnemy(int frame, engine::InputTimeline& timeline) {
+    // The wall stands on the left: the nearest enemy is the leftmost one on the screen (one behind
+    // a window or a button cannot be touched).
+    std::optional<engine::Vec2> target = LeftmostEnemy(true);
     if (!target) return false;
     finger_.Hold(timeline, frame, *target, kShotHoldFrames);
     return true;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/input/autoplay.h"
 
@@ -10,9 +11,9 @@ namespace lastwall::content {
 // The player of --autoplay: it looks at what a person would see (the buttons that can be pressed,
 // the tutorial hint's hole, the enemies on the field, the rooms and their objects) and presses
 // through the input timeline. It chooses a language when asked, taps through dialogues and
-// lessons, shoots at the enemy nearest the wall, takes the continue offer it can pay for, plays
-// room levels by the landing rule, buys the cheapest thing it can afford at home, and goes on to
-// the next level.
+// lessons, fires a charged booster when enemies come near the wall, picks up drops, shoots at the
+// enemy nearest the wall, takes the continue offer it can pay for, plays room levels by the
+// landing rule, buys the cheapest thing it can afford at home, and goes on to the next level.
 //
 // It logs a line at every scene change and result panel, and one when ten minutes of game time
 // pass with neither (a softlock). With `moveTestClock` (headless runs) it waits for the energy
@@ -31,6 +32,12 @@ private:
     bool PressButton(int frame, engine::InputTimeline& timeline);
     // At home: the shop first (the cheapest things the coins pay for), then the next level.
     bool ShopAndPlay(int frame, engine::InputTimeline& timeline);
+    // A charged booster slot that is ready, once enemies come near the wall.
+    bool FireBooster(int frame, engine::InputTimeline& timeline);
+    // A drop lying on the field: a tap collects it.
+    bool PickUpDrop(int frame, engine::InputTimeline& timeline);
+    // In the shop: the cheapest card any tab shows that the coins pay for, until none is left.
+    bool Shop(int frame, engine::InputTimeline& timeline, engine::GameObject& shopClose);
     bool ShootNearestEnemy(int frame, engine::InputTimeline& timeline);
     bool MoveHeroInRooms(int frame, engine::InputTimeline& timeline);
 
@@ -45,6 +52,14 @@ private:
     bool languageChosen_ = false;
     bool shopDone_ = false;
     int shopTaps_ = 0;
+    // The shop's tabs looked at since the last purchase, the tab shown (-1 before one is
+    // chosen) and the cheapest price each tab showed that the coins pay for.
+    size_t shopLooked_ = 0;
+    int shopTab_ = -1;
+    std::vector<std::optional<long long>> tabPrices_;
+    // The drop tapped last (compared, never used) and the taps it had.
+    const void* lastDrop_ = nullptr;
+    int dropTaps_ = 0;
     bool moveTestClock_ = false;
     double clockCarry_ = 0;
     std::string scene_;

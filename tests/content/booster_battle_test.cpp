@@ -15,6 +15,7 @@
 #include "battle/weapons/coin_item.h"
 #include "battle/weapons/give_coin_when_die.h"
 #include "battle/weapons/rocket_manager.h"
+#include "content/autoplay/autoplay_player.h"
 #include "content/templates/boosters.h"
 #include "content/templates/enemies.h"
 #include "core/shell/spawn_system_helper.h"
@@ -65,12 +66,13 @@ void Equip(int charges) {
 }
 
 // Enemies of 2000 health placed on the lane, counted in the level.
-std::vector<Enemy*> PlaceEnemies(std::initializer_list<float> xs) {
+std::vector<Enemy*> PlaceEnemies(std::initializer_list<float> xs, float walkSpeed = 3) {
     content::MakeSolidBlock("GroundCollider", battle_layers::kGround, {0, -4.72f}, {60, 1});
     SpawnSystemHelper::PreloadObject(&content::EnemyHealthBarTemplate(), 4);
     auto* setup = engine::CreateObject("GameLevelSetup")->AddComponent<GameLevelSetup>();
     UnitData row = lastwall::testing::WalkerRow(0);
     row.health = 2000;
+    row.walkSpeed = walkSpeed;
     setup->unitsInfoList = {row};
     std::vector<Enemy*> enemies;
     for (float x : xs) {
@@ -215,4 +217,36 @@ TEST(BoosterBattle, TheHoldScriptsSeedDropsACoinOnLevelFive) {
     ASSERT_EQ(status, 0) << run.Output();
     EXPECT_NE(run.LogFile().find("BonusSystem: SetBonus _bonusType=coinType"), std::string::npos)
         << "pick a seed that drops coins and name it in the script's header";
+}
+
+TEST(BoosterBattle, TheAutoplayerFiresAChargedSlotOnlyOnceEnemiesComeNearTheWall) {
+    lastwall::testing::BattleScene scene([] { Equip(3); }, 1);
+    scene.frontEnd().SetAutoplayer(std::make_unique<content::AutoplayPlayer>(false));
+    const std::vector<Enemy*> enemies = PlaceEnemies({5, 7}, 0);
+    const auto& boosters = PlayerProfile::gameData->playerBoosters;
+    scene.runtime().RunFrames(480);  // the slots ready since frame 300, the enemies far off
+    EXPECT_EQ(boosters[kGrenade].ammoCount, 3);
+    EXPECT_EQ(boosters[kRockets].ammoCount, 3);
+    enemies[0]->transform()->SetPosition({-3, -4.2f, 0});
+    scene.runtime().RunFrames(60);
+    EXPECT_EQ(boosters[kGrenade].ammoCount, 2) << "the first ready slot";
+    scene.runtime().RunFrames(60);
+    EXPECT_EQ(boosters[kRockets].ammoCount, 2) << "then the next one";
+    scene.runtime().RunFrames(300);
+    EXPECT_EQ(boosters[kGrenade].ammoCount, 2) << "held by its cooldown";
+}
+
+TEST(BoosterBattle, TheAutoplayerPicksUpADropBeforeShootingOn) {
+    lastwall::testing::BattleScene scene([] { Equip(0); }, 1);
+    const std::vector<Enemy*> enemies = PlaceEnemies({2, 6}, 0);
+    scene.runtime().RunFrames(5);
+    PlayerProfile::screenWidthInWorldUnits = 17.78f;  // the drop well inside the edges
+    const int before = PlayerProfile::levelRewardFromBonus;
+    enemies[0]->transform()->SetPosition({2, -3, 0});
+    enemies[0]->GetComponent<GiveCoinWhenDie>()->SetBonus(100, BONUS_TYPE::coinType);
+    enemies[0]->gameObject()->SetActive(false);
+    scene.frontEnd().SetAutoplayer(std::make_unique<content::AutoplayPlayer>(false));
+    scene.runtime().RunFrames(60);
+    EXPECT_EQ(PlayerProfile::levelRewardFromBonus - before, 100);
+    EXPECT_TRUE(engine::FindObjectsOfType<CoinItem>().empty());
 }

@@ -91,6 +91,56 @@ TEST(AutoplayPlayer, AtHomeItBuysTheCheapestThingItCanAffordThenPlays) {
                                                    "BtnShopClose", "ButPlayBattle"}));
 }
 
+TEST(AutoplayPlayer, InATabbedShopItBuysTheCheapestCardOfAnyTabAndLooksAgainAfterEach) {
+    HomeScreen home;
+    engine::Button* play = home.Add("ButPlayBattle");
+    engine::Button* shop = home.Add("BtnShop");
+    engine::Button* close = home.Add("BtnShopClose");
+    engine::Button* coins = home.Add("Coins", "600");
+    engine::Button* guns = home.Add("Tab_ShopGuns");
+    engine::Button* boosters = home.Add("Tab_ShopBoosters");
+    engine::Button* upgrade = home.Add("ButtonUpgrade", "300");
+    engine::Button* charge = home.Add("ButtonAmmo", "200");
+    engine::Button* booster = home.Add("ButtonBuy", "900");
+    int left = 600;
+    // Only the chosen tab's cards show; a bought card goes and the coins shown go down.
+    auto showTab = [&](engine::Button* tab) {
+        upgrade->gameObject()->SetActive(tab == guns);
+        charge->gameObject()->SetActive(tab == boosters);
+        booster->gameObject()->SetActive(tab == boosters);
+    };
+    auto buy = [&](engine::Button* card, int price) {
+        card->onClick.AddListener([&, card, price] {
+            left -= price;
+            coins->gameObject()->GetComponentsInChildren<engine::Text>().back()->SetText(
+                std::to_string(left));
+            card->gameObject()->SetActive(false);
+            card->interactable = false;
+        });
+    };
+    buy(upgrade, 300);
+    buy(charge, 200);
+    auto showShop = [&](bool open) {
+        play->gameObject()->SetActive(!open);
+        close->gameObject()->SetActive(open);
+        guns->gameObject()->SetActive(open);
+        boosters->gameObject()->SetActive(open);
+        showTab(open ? boosters : nullptr);
+    };
+    showShop(false);
+    shop->onClick.AddListener([&] { showShop(true); });
+    close->onClick.AddListener([&] { showShop(false); });
+    guns->onClick.AddListener([&] { showTab(guns); });
+    boosters->onClick.AddListener([&] { showTab(boosters); });
+    play->onClick.AddListener([&] { play->gameObject()->SetActive(false); });
+    home.scene.frontEnd->SetAutoplayer(std::make_unique<lastwall::content::AutoplayPlayer>(false));
+    home.scene.runtime.RunFrames(900);
+    EXPECT_EQ(home.taps, (std::vector<std::string>{
+                             "BtnShop", "Tab_ShopGuns", "Tab_ShopBoosters", "ButtonAmmo",
+                             "Tab_ShopGuns", "Tab_ShopBoosters", "Tab_ShopGuns", "ButtonUpgrade",
+                             "Tab_ShopGuns", "Tab_ShopBoosters", "BtnShopClose", "ButPlayBattle"}));
+}
+
 TEST(AutoplayPlayer, ItTapsTheHintsHoleAndLooksAroundWhenTapsThereDoNotMoveItOn) {
     HomeScreen screen;
     engine::GameObject* mask = engine::CreateObject("BlackMaskMain", screen.canvas->transform());
