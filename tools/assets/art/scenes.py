@@ -182,12 +182,13 @@ def fortress_wall(damage):
             missing = {(0, 0), (0, 1), (0, 2), (1, 1), (1, 2), (2, 2), (4, 0), (5, 2)}
         # The hero stands on the right merlon, so it keeps its height in every state: a broken
         # wall stays as tall under the hero's feet.
-        battlements = [rect(20 + i * 100, 20, 70, 70) for i in range(3)]
+        # The merlons reach the picture's top, the height of the hero's feet on the wall.
+        battlements = [rect(20 + i * 100, 4, 70, 86) for i in range(3)]
         if damage == 1:
             battlements = [battlements[0], battlements[2]]
         elif damage == 2:
             battlements = [[(20, 58), (44, 50), (62, 64), (90, 60), (90, 90), (20, 90)],
-                           [(220, 20), (262, 20), (272, 38), (290, 46), (290, 90), (220, 90)]]
+                           [(220, 4), (262, 4), (272, 26), (290, 36), (290, 90), (220, 90)]]
         for merlon in battlements:
             body(c, [merlon], stone)
         body(c, [rect(10, 80, 300, 420)], darker(stone, 0.35))
