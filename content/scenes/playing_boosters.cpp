@@ -23,9 +23,11 @@ namespace lastwall::content {
 
 namespace {
 constexpr int kBoosterSlots = 4;
-constexpr float kSlotSize = 104;
-constexpr float kSlotGap = 12;
-// At the bottom left; the weapon slots and the ammunition take the bottom right.
+constexpr float kSlotSize = 92;
+constexpr float kSlotGap = 10;
+// Along the bottom edge, clear of the wall and of the hero walking down its front, up to the
+// weapon slots at the bottom right.
+constexpr float kRowLeft = 300;
 constexpr float kRowInset = 24;
 
 // Fills the battle's pool with the bombs, bursts and drops on the first frame.
@@ -107,7 +109,7 @@ void AddBoosterSlots() {
     const float width = kBoosterSlots * kSlotSize + (kBoosterSlots - 1) * kSlotGap;
     engine::RectTransform* row =
         MakeRect(menu->UI->transform(), "BoosterSlots",
-                 Place::At({0, 0}, {kRowInset, kRowInset}, {width, kSlotSize}));
+                 Place::At({0, 0}, {kRowLeft, kRowInset}, {width, kSlotSize}));
     for (int slot = 0; slot < kBoosterSlots; ++slot)
         AddBoosterSlot(row->transform(), slot, slot * (kSlotSize + kSlotGap));
 }

@@ -180,11 +180,17 @@ def fortress_wall(damage):
         missing = {(0, 1), (1, 2), (3, 0)} if damage == 1 else set()
         if damage == 2:
             missing = {(0, 0), (0, 1), (0, 2), (1, 1), (1, 2), (2, 2), (4, 0), (5, 2)}
-        battlements = [rect(20 + i * 100, 20, 70, 70) for i in range(3)]
-        if damage < 2:
-            for i, merlon in enumerate(battlements):
-                if not (damage == 1 and i == 2):
-                    body(c, [merlon], stone)
+        # The hero stands on the right merlon, so it keeps its height in every state: a broken
+        # wall stays as tall under the hero's feet.
+        # The merlons reach the picture's top, the height of the hero's feet on the wall.
+        battlements = [rect(20 + i * 100, 4, 70, 86) for i in range(3)]
+        if damage == 1:
+            battlements = [battlements[0], battlements[2]]
+        elif damage == 2:
+            battlements = [[(20, 58), (44, 50), (62, 64), (90, 60), (90, 90), (20, 90)],
+                           [(220, 4), (262, 4), (272, 26), (290, 36), (290, 90), (220, 90)]]
+        for merlon in battlements:
+            body(c, [merlon], stone)
         body(c, [rect(10, 80, 300, 420)], darker(stone, 0.35))
         _stone_wall(c, rng, 14, 84, 292, 412, stone, 8, missing)
         if damage:
