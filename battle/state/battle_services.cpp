@@ -54,7 +54,11 @@ void BattleServices::StartNewTutorialDialogue(TODO_AFTER_DIALOGUE followUp, floa
     EndDialogueAtOnce(followUp, "tutorial");
 }
 
-void BattleServices::StartTutorDialogue(TODO_AFTER_DIALOGUE followUp, int, bool, int) {
+void BattleServices::StartTutorDialogue(TODO_AFTER_DIALOGUE followUp, int tutorial,
+                                        bool newTutorial, int dialogueId) {
+    // The lesson's place is saved as the dialogue player saves it, so the home screen goes on
+    // with the lesson's next dialogue; the lesson continues there, so its end keeps the place.
+    DialogueManager::TakeTutorialPlace(tutorial, newTutorial, dialogueId);
     EndDialogueAtOnce(followUp, "tutorial");
 }
 

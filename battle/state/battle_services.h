@@ -25,6 +25,7 @@ public:
     // is raised with the follow-up, and a follow-up that starts the level starts it.
     static void StartLevelDialogue(TODO_AFTER_DIALOGUE followUp, float pause);
     static void StartNewTutorialDialogue(TODO_AFTER_DIALOGUE followUp, float pause);
+    // A lesson's dialogue also saves its place in the profile, as the dialogue player does.
     static void StartTutorDialogue(TODO_AFTER_DIALOGUE followUp, int tutorial, bool newTutorial,
                                    int dialogueId);
     static inline engine::Event<DIALOGUE_SEAKER_TYPE> OnStartDialogue;

@@ -150,6 +150,9 @@ void MainMenuHomeScene::RunPistolLesson() {
         engine::Log::Warning("MainMenuHomeScene:: no dialogue manager; the pistol lesson waits");
         return;
     }
+    // The lesson's hint points at the pistol's card: the shop opens over the menu first.
+    ShowIfSet(MainMenuUI, false);
+    SetActiveShopUI(true);
     dialogue->StartTutorDialogue(TODO_AFTER_DIALOGUE::StartNextDialogue_upgradePistol, -100, false,
                                  2);
     // Held only once the dialogue has started, so a missing dialogue never stops saving.

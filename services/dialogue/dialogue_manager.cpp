@@ -162,6 +162,14 @@ void DialogueManager::StartTutorDialogue(TODO_AFTER_DIALOGUE _todo_after, int _t
     };
     DbLog(describe("StartTutorDialogue1"));
     PrepareStart(_todo_after);
+    TakeTutorialPlace(_tutorDialogue, isNewTutorial, _DialogueId_inTutorial);
+    DbLog(describe("StartTutorDialogue2"));
+    LoadDialogue(PlayerProfile::CurrentTutorial(), PlayerProfile::CurrentDialogueId_inTutorial());
+    SendStartEvent(PlayerProfile::CurrentTutorial(), PlayerProfile::CurrentDialogueId_inTutorial());
+}
+
+void DialogueManager::TakeTutorialPlace(int _tutorDialogue, bool isNewTutorial,
+                                        int _DialogueId_inTutorial) {
     int id = _DialogueId_inTutorial;
     if (isNewTutorial) {
         PlayerProfile::CurrentTutorial(_tutorDialogue);
@@ -170,9 +178,6 @@ void DialogueManager::StartTutorDialogue(TODO_AFTER_DIALOGUE _todo_after, int _t
         id = PlayerProfile::CurrentDialogueId_inTutorial() + 1;
     }
     PlayerProfile::CurrentDialogueId_inTutorial(id);
-    DbLog(describe("StartTutorDialogue2"));
-    LoadDialogue(PlayerProfile::CurrentTutorial(), PlayerProfile::CurrentDialogueId_inTutorial());
-    SendStartEvent(PlayerProfile::CurrentTutorial(), PlayerProfile::CurrentDialogueId_inTutorial());
 }
 
 bool DialogueManager::CheckDialogueFile(int _level, int _id) {

@@ -83,6 +83,11 @@ public:
     void StartNewDialogue(TODO_AFTER_DIALOGUE _todo_after, float _pauseHideDialogue);
     void StartTutorDialogue(TODO_AFTER_DIALOGUE _todo_after, int _tutorDialogue, bool isNewTutorial,
                             int _DialogueId_inTutorial);
+    // Saves the place a tutorial dialogue takes in the profile: a new tutorial at id 0, else the
+    // saved tutorial at the given id, or after the saved id when that is -100. A scene without a
+    // dialogue player records its lessons' place through this too.
+    static void TakeTutorialPlace(int _tutorDialogue, bool isNewTutorial,
+                                  int _DialogueId_inTutorial);
     void ButtonContinue();
     static void CheckStartedTutorialAndShowNextTutorial();
     void SetSkipButton(bool _act);

@@ -140,3 +140,23 @@ TEST(ResultPanels, ThePaidDoubleCountsTheTotalAndTheCoinsUp) {
         EXPECT_EQ(coins->text(), Counter::NumFormatStr(PlayerProfile::SavedCoins()));
     }
 }
+
+// Level 3 won with the pistol upgrade affordable: the lesson's two battle dialogues save their
+// place (lesson 3, dialogue 1), so the home screen goes on with the next one; then the buttons.
+TEST(Menu_Victory, ThePistolLessonSavesItsPlaceForTheHomeScreen) {
+    BattleScene scene(
+        [] {
+            PlayerProfile::gameData->LevelReached = 2;
+            PlayerProfile::gameData->Coins = 300;
+        },
+        3);
+    engine::CreateObject("GameLevelSetup")->AddComponent<GameLevelSetup>();
+    scene.battle().Victory();
+    scene.RunSeconds(10);
+    EXPECT_EQ(PlayerProfile::CurrentTutorial(), 3);
+    EXPECT_EQ(PlayerProfile::CurrentDialogueId_inTutorial(), 1);
+    auto* panel = engine::FindObjectOfType<Menu_Victory>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->PanelButtons->activeSelf());
+    EXPECT_TRUE(panel->Menu->activeSelf());
+}

@@ -287,7 +287,7 @@ namespace {
 // without a dialogue manager upgrades all the same.
 TEST(ShopCards, TheLessonUpgradeNeedsNoDialogueManager) {
     ShopWorld world([](PlrProfData& d) { d.LevelReached = PlayerProfile::levelUpgradePistol; });
-    world.OpenShop();
+    world.Run(4);  // the lesson opens the shop itself
     ASSERT_NE(DialogueManager::Instance.get(), nullptr);
     engine::Destroy(DialogueManager::Instance->gameObject());
     world.Run(1);
