@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/hero/dynamic_joystick.h"
+#include "battle/hero/moving_player_btn_ui.h"
 #include "battle/ui/menu_manager.h"
 #include "battle/ui/slot_battle_generic.h"
 #include "battle/ui/ui_ui.h"
@@ -238,6 +239,11 @@ void AddBattleHud() {
     AddAmmunition(*hud, ui);
     AddCoins(*hud, ui);
     AddHints(*hud, ui);
+    // The field's touch area hides the lesson hints a while after the first press.
+    if (auto* touch = engine::FindObjectOfType<MovingPlayerBtnUI>(true)) {
+        touch->HelperTouch_Aim = hud->helperTouch;
+        touch->HelperMove_Aim = hud->HelperMove_Aim;
+    }
     AddSpawnPanel(*hud, ui);
     AddWeaponSlots(ui);
     hud->ButtonsFinishLevel = menu->ButtonsFinishLevel;

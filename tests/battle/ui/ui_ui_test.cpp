@@ -164,10 +164,15 @@ TEST(BattleHud, TheHintsBelongToTheFirstTwoLevels) {
          {Case{1, 0, true, false}, Case{2, 1, false, true}, Case{2, 0, false, false},
           Case{1, 1, false, false}, Case{3, 2, false, false}}) {
         SCOPED_TRACE(::testing::Message() << "level " << c.level << ", passed " << c.passed);
-        HudScene scene([&] { PlayerProfile::LevelPass(c.passed); }, {}, c.level);
+        engine::InputTimeline input;
+        input.Tap(60, {900, 300});
+        HudScene scene([&] { PlayerProfile::LevelPass(c.passed); }, std::move(input), c.level);
         EXPECT_EQ(Shown(scene.hud().helperTouch), c.touch);
         EXPECT_EQ(Shown(scene.hud().HelperMove_Aim), c.moveAndAim);
         EXPECT_FALSE(Shown(scene.hud().helperGetCoin));
+        scene.scene.RunSeconds(5);
+        EXPECT_FALSE(Shown(scene.hud().helperTouch)) << "gone 3 s after the first press";
+        EXPECT_FALSE(Shown(scene.hud().HelperMove_Aim)) << "gone 3 s after the first press";
     }
 }
 
