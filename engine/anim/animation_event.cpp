@@ -10,7 +10,7 @@ void SendAnimationEvent(GameObject& object, const std::string& function,
     bool handled = false;
     // Handlers may add or remove components: look them up once, then re-check each one.
     for (Component* component : object.GetComponents<Component>()) {
-        auto* receiver = dynamic_cast<AnimationEventReceiver*>(component);
+        auto* receiver = ComponentCast<AnimationEventReceiver>(component);
         if (!receiver || !component->IsAlive() || !component->isActiveAndEnabled()) continue;
         handled = receiver->OnAnimationEvent(function) || handled;
     }

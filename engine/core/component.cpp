@@ -7,6 +7,11 @@ namespace engine {
 
 Component::~Component() = default;
 
+int detail::NewComponentTypeId() {
+    static std::atomic<int> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 Transform* Component::transform() const {
     return owner_->transform();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -67,6 +69,8 @@ public:
     bool IsInvoking(const std::string& name) const;
 
     int executionOrder() const { return executionOrder_; }
+    // A small number for the component's exact type, given by AddComponent (-1 before).
+    int exactTypeId() const { return exactTypeId_; }
 
 protected:
     Component() = default;
@@ -86,6 +90,7 @@ private:
     bool started_ = false;
     bool destroyQueued_ = false;
     int routineCount_ = 0;
+    int exactTypeId_ = -1;
 };
 
 namespace detail {
@@ -104,6 +109,41 @@ constexpr unsigned CallbacksOf() {
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) flags |= 4;
     return flags;
 }
+
+// Each exact component type gets its number on its first AddComponent.
+int NewComponentTypeId();
+template <class T>
+int ComponentTypeId() {
+    static const int id = NewComponentTypeId();
+    return id;
+}
+inline constexpr int kCastCacheTypes = 1024;
 }  // namespace detail
+
+// dynamic_cast<T*> of a component, with the answer for each exact type kept after its first
+// cast: a cast walks the class tree and compares type names, and the frame's hot loops (layout,
+// hit tests, GetComponent) ask the same question of the same few types many times a frame.
+// The answer holds for every object of one exact type: not a T, or where its T part lies.
+template <class T>
+T* ComponentCast(Component* c) {
+    // 0 is not known yet, 1 is not a T, anything else is (offset << 2) | 2.
+    static std::atomic<int32_t> answers[detail::kCastCacheTypes];
+    const int id = c->exactTypeId();
+    if (id < 0 || id >= detail::kCastCacheTypes) return dynamic_cast<T*>(c);
+    const int32_t answer = answers[id].load(std::memory_order_relaxed);
+    if (answer == 0) {
+        T* cast = dynamic_cast<T*>(c);
+        const auto offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : 0;
+        answers[id].store(cast ? static_cast<int32_t>(offset * 4 + 2) : 1,
+                          std::memory_order_relaxed);
+        return cast;
+    }
+    if (answer == 1) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + (answer - 2) / 4);
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 }  // namespace engine

@@ -44,6 +44,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        raw->exactTypeId_ = detail::ComponentTypeId<T>();
         Attach(std::move(component), detail::ExecutionOrderOf<T>(), detail::CallbacksOf<T>());
         return raw;
     }
@@ -51,14 +52,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyQueued_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyQueued_) out.push_back(t);
         return out;
     }
     // This object first, then its children depth-first.
@@ -139,14 +140,14 @@ std::vector<Component*> AllComponents(bool includeInactive);
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     for (Component* c : AllComponents(includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = ComponentCast<T>(c)) return t;
     return nullptr;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     for (Component* c : AllComponents(includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c)) out.push_back(t);
     return out;
 }
 

@@ -51,7 +51,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 Bounds Collider2D::bounds() const {
     const Transform& t = *transform();
     float z = t.position().z;
-    if (auto* box = dynamic_cast<const BoxCollider2D*>(this)) {
+    if (auto* box = ComponentCast<BoxCollider2D>(this)) {
         Vec2 h = box->size() * 0.5f;
         Bounds b = Bounds::FromMinMax(t.TransformPoint(Vec3(offset_ - h)),
                                       t.TransformPoint(Vec3(offset_ - h)));

@@ -21,7 +21,7 @@ void Send(Collider2D* collider, MouseCall call) {
     std::vector<Component*> components;
     for (const auto& c : object->components()) components.push_back(c.get());
     for (Component* component : components) {
-        auto* handler = dynamic_cast<IMouseHandler*>(component);
+        auto* handler = ComponentCast<IMouseHandler>(component);
         if (!handler || !component->IsAlive() || !component->isActiveAndEnabled()) continue;
         if (call == MouseCall::Down) handler->OnMouseDown();
         if (call == MouseCall::Drag) handler->OnMouseDrag();

@@ -273,8 +273,8 @@ namespace {
 
 // The collider's shape as seen from `frame`, the carrying body's transform turned by `angle`.
 Shape ShapeOf(const Collider2D& c, const Transform& frame, float angle) {
-    auto* asBox = dynamic_cast<const BoxCollider2D*>(&c);
-    auto* asCircle = dynamic_cast<const CircleCollider2D*>(&c);
+    auto* asBox = ComponentCast<BoxCollider2D>(&c);
+    auto* asCircle = ComponentCast<CircleCollider2D>(&c);
     bool isBox = asBox != nullptr;
     Vec2 size = asBox ? asBox->size() : Vec2{}, offset = c.offset();
     float radius = asCircle ? asCircle->radius() : 0.0f;

@@ -181,13 +181,13 @@ void PhysicsWorld::Deliver(const Event& event) {
         for (Component* component : components) {
             if (!component->IsAlive() || !component->isActiveAndEnabled()) continue;
             if (event.trigger) {
-                auto* handler = dynamic_cast<ITriggerHandler2D*>(component);
+                auto* handler = ComponentCast<ITriggerHandler2D>(component);
                 if (!handler) continue;
                 if (event.phase == Phase::Enter) handler->OnTriggerEnter2D(other);
                 if (event.phase == Phase::Stay) handler->OnTriggerStay2D(other);
                 if (event.phase == Phase::Exit) handler->OnTriggerExit2D(other);
             } else {
-                auto* handler = dynamic_cast<ICollisionHandler2D*>(component);
+                auto* handler = ComponentCast<ICollisionHandler2D>(component);
                 if (!handler) continue;
                 if (event.phase == Phase::Enter) handler->OnCollisionEnter2D(collision);
                 if (event.phase == Phase::Stay) handler->OnCollisionStay2D(collision);

@@ -62,7 +62,7 @@ template <class T>
 T* EventSystem::HandlerOn(GameObject* object) {
     if (!object || !object->activeInHierarchy()) return nullptr;
     for (auto& c : object->components())
-        if (auto* handler = dynamic_cast<T*>(c.get()); handler && c->enabled()) return handler;
+        if (auto* handler = ComponentCast<T>(c.get()); handler && c->enabled()) return handler;
     return nullptr;
 }
 

@@ -10,28 +10,29 @@ RectTransform* RectTransform::parentRect() const {
     return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
 }
 
-Rect RectTransform::rect() const {
-    Vec2 parentSize;
-    if (const RectTransform* p = parentRect()) {
-        Rect pr = p->rect();
-        parentSize = {pr.width, pr.height};
-    }
-    float w = parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
-    float h = parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+    float w = parentRect.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+    float h = parentRect.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
     return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 
-Vec2 RectTransform::AnchorReference(const RectTransform* parent) const {
-    if (!parent) return {};
-    Rect pr = parent->rect();
+Rect RectTransform::rect() const {
+    const RectTransform* p = parentRect();
+    return RectIn(p ? p->rect() : Rect{});
+}
+
+Vec2 RectTransform::AnchorIn(const Rect& pr) const {
     float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
     float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
     return {pr.x + pr.width * ax, pr.y + pr.height * ay};
 }
 
-void RectTransform::Sync() const {
+Vec2 RectTransform::AnchorReference(const RectTransform* parent) const {
+    return parent ? AnchorIn(parent->rect()) : Vec2{};
+}
+
+void RectTransform::Sync(const RectTransform* parent) const {
     Vec2 local = transform()->localPosition().xy();
-    const RectTransform* parent = parentRect();
     if (!applied_) {
         applied_ = true;
         appliedParent_ = parent;
@@ -53,55 +54,67 @@ void RectTransform::Sync() const {
 }
 
 Vec2 RectTransform::anchoredPosition() const {
-    Sync();
+    Sync(parentRect());
     return anchoredPosition_;
 }
 
-void RectTransform::Apply() {
-    Sync();
+void RectTransform::ApplyUnder(const RectTransform* parent, const Rect& parentRect) {
+    Sync(parent);
     Transform* t = transform();
-    Vec2 local = AnchorReference(parentRect()) + anchoredPosition_;
+    Vec2 local = (parent ? AnchorIn(parentRect) : Vec2{}) + anchoredPosition_;
     Vec3 current = t->localPosition();
     if (current.x != local.x || current.y != local.y)
         t->SetLocalPosition({local.x, local.y, current.z});
     appliedLocal_ = local;
 }
 
-void RectTransform::ApplyTree() {
-    Apply();
+void RectTransform::ApplyTreeUnder(const RectTransform* parent, const Rect& parentRect) {
+    ApplyUnder(parent, parentRect);
+    const Rect own = RectIn(parentRect);
     for (Transform* child : transform()->children())
-        if (auto* r = child->gameObject()->GetComponent<RectTransform>()) r->ApplyTree();
+        if (auto* r = child->gameObject()->GetComponent<RectTransform>())
+            r->ApplyTreeUnder(this, own);
+}
+
+void RectTransform::Apply() {
+    const RectTransform* parent = parentRect();
+    ApplyUnder(parent, parent ? parent->rect() : Rect{});
+}
+
+void RectTransform::ApplyTree() {
+    const RectTransform* parent = parentRect();
+    ApplyTreeUnder(parent, parent ? parent->rect() : Rect{});
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
-    Sync();
+    Sync(parentRect());
     anchorMin_ = v;
     ApplyTree();
 }
 void RectTransform::SetAnchorMax(Vec2 v) {
-    Sync();
+    Sync(parentRect());
     anchorMax_ = v;
     ApplyTree();
 }
 void RectTransform::SetPivot(Vec2 v) {
-    Sync();
+    Sync(parentRect());
     pivot_ = v;
     ApplyTree();
 }
 void RectTransform::SetAnchoredPosition(Vec2 v) {
-    Sync();
+    Sync(parentRect());
     anchoredPosition_ = v;
     ApplyTree();
 }
 void RectTransform::SetSizeDelta(Vec2 v) {
-    Sync();
+    Sync(parentRect());
     sizeDelta_ = v;
     ApplyTree();
 }
 
 void RectTransform::Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
                         Vec2 sizeDelta) {
-    Sync();
+    Sync(parentRect());
     anchorMin_ = anchorMin;
     anchorMax_ = anchorMax;
     pivot_ = pivot;
@@ -116,16 +129,13 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
-    Vec2 parentSize;
-    if (const RectTransform* p = parentRect()) {
-        Rect pr = p->rect();
-        parentSize = {pr.width, pr.height};
-    }
+    const RectTransform* p = parentRect();
+    const Rect pr = p ? p->rect() : Rect{};
     Vec2 d = sizeDelta_;
     if (axis == Axis::Horizontal)
-        d.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+        d.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
     else
-        d.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+        d.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
     SetSizeDelta(d);
 }
 

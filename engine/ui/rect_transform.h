@@ -47,8 +47,15 @@ public:
     void DriveAsRoot(Vec3 position, Vec3 scale, Vec2 size);
 
 private:
+    // The rectangle and the anchor point for a given parent rectangle (none: an empty one).
+    Rect RectIn(const Rect& parentRect) const;
+    Vec2 AnchorIn(const Rect& parentRect) const;
     Vec2 AnchorReference(const RectTransform* parent) const;
-    void Sync() const;
+    void Sync(const RectTransform* parent) const;
+    // Apply and ApplyTree with the parent's rectangle already known, so a walk down a tree
+    // works each rectangle out once.
+    void ApplyUnder(const RectTransform* parent, const Rect& parentRect);
+    void ApplyTreeUnder(const RectTransform* parent, const Rect& parentRect);
 
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     mutable Vec2 anchoredPosition_;

@@ -52,22 +52,22 @@ void Walk(const GameObject& go, const Canvas& root, WalkState state, const Canva
     if (!go.activeSelf()) return;
     for (auto& component : go.components()) {
         Component* c = component.get();
-        if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+        if (auto* canvas = ComponentCast<Canvas>(c)) {
             if (canvas != &root && canvas->overrideSorting && canvas->enabled()) return;
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+        } else if (auto* group = ComponentCast<CanvasGroup>(c)) {
             if (!group->enabled()) continue;
             state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
             state.blocksRaycasts = group->ignoreParentGroups
                                        ? group->blocksRaycasts
                                        : state.blocksRaycasts && group->blocksRaycasts;
-        } else if (auto* mask = dynamic_cast<RectMask2D*>(c)) {
+        } else if (auto* mask = ComponentCast<RectMask2D>(c)) {
             if (!mask->enabled()) continue;
             if (auto* rect = go.GetComponent<RectTransform>())
                 state.clip = Intersect(state.clip, ScreenBox(*rect, space));
         }
     }
     for (auto& component : go.components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled())
+        if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic && graphic->enabled())
             visit(*graphic, state);
     for (Transform* child : go.transform()->children())
         Walk(*child->gameObject(), root, state, space, visit);
@@ -76,7 +76,7 @@ void Walk(const GameObject& go, const Canvas& root, WalkState state, const Canva
 void ArrangeTree(const GameObject& go) {
     if (!go.activeSelf()) return;
     for (auto& component : go.components())
-        if (auto* controller = dynamic_cast<ILayoutController*>(component.get());
+        if (auto* controller = ComponentCast<ILayoutController>(component.get());
             controller && component->enabled())
             controller->ArrangeLayout();
     for (Transform* child : go.transform()->children()) ArrangeTree(*child->gameObject());
