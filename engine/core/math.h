@@ -59,6 +59,7 @@ struct Vec3 {
 // Unit quaternion rotation.
 struct Quat {
     float x = 0, y = 0, z = 0, w = 1;
+    constexpr bool operator==(const Quat&) const = default;
 
     static constexpr Quat Identity() { return {}; }
     static Quat AxisAngle(Vec3 axis, float degrees) {

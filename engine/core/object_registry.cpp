@@ -57,6 +57,13 @@ GameObject* ObjectRegistry::Instantiate(const Template& original, Vec3 position,
 
 void ObjectRegistry::OnComponentAttached(Component* component) {
     components_.push_back(component);
+    // Kept in execution order, ties in the order they came, so the call lists need no sorting.
+    if (component->callbacks_)
+        framely_.insert(std::upper_bound(framely_.begin(), framely_.end(), component,
+                                         [](const Component* a, const Component* b) {
+                                             return a->executionOrder() < b->executionOrder();
+                                         }),
+                        component);
     callListsDirty_ = true;
     if (buildDepth_ > 0)
         pendingWake_.push_back(component);
@@ -161,15 +168,12 @@ void ObjectRegistry::RunStarts() {
 const std::vector<Component*>& ObjectRegistry::CallList(unsigned flag) {
     if (callListsDirty_) {
         for (auto& list : callLists_) list.clear();
-        for (Component* c : components_) {
-            // Most components have no per-frame call: they are passed over first and cheaply.
-            if (!c->callbacks_ || !c->started_ || !c->enabled_ || c->destroyQueued_ ||
-                !c->owner_->activeInHierarchy_)
+        for (Component* c : framely_) {
+            if (!c->started_ || !c->enabled_ || c->destroyQueued_ || !c->owner_->activeInHierarchy_)
                 continue;
             for (int i = 0; i < 3; ++i)
                 if (c->callbacks_ & (1u << i)) callLists_[i].push_back(c);
         }
-        for (auto& list : callLists_) SortByExecutionOrder(list);
         callListsDirty_ = false;
     }
     return callLists_[flag == Component::kUpdate ? 0 : flag == Component::kFixedUpdate ? 1 : 2];
@@ -308,6 +312,7 @@ void ObjectRegistry::Compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
     std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(framely_, [](Component* c) { return !c->IsAlive(); });
     std::erase_if(startQueue_, [](Component* c) { return !c->IsAlive(); });
     for (auto& o : objects_)
         if (o->IsAlive())

@@ -70,6 +70,8 @@ private:
     RoutineScheduler& routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Those with a per-frame call, by execution order: the call lists are built from them.
+    std::vector<Component*> framely_;
     std::vector<Component*> callLists_[3];
     bool callListsDirty_ = true;
     std::vector<Component*> startQueue_;

@@ -53,8 +53,8 @@ Bounds Collider2D::bounds() const {
     float z = t.position().z;
     if (auto* box = ComponentCast<BoxCollider2D>(this)) {
         Vec2 h = box->size() * 0.5f;
-        Bounds b = Bounds::FromMinMax(t.TransformPoint(Vec3(offset_ - h)),
-                                      t.TransformPoint(Vec3(offset_ - h)));
+        const Vec3 first = t.TransformPoint(Vec3(offset_ - h));
+        Bounds b = Bounds::FromMinMax(first, first);
         for (Vec2 corner : {Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}})
             b.Encapsulate(t.TransformPoint(Vec3(offset_ + corner)));
         b.center.z = z;

@@ -62,6 +62,11 @@ private:
     bool loose_ = true;
     uint64_t syncedStamp_ = 0;
     Vec2 shapeKey_[4];  // the shape in its body's frame when last built
+    // Without a body the shape depends on the transform's rotation and scale alone: while they
+    // stay those of the last check, a move needs no new look at the shape.
+    bool keyed_ = false;
+    Quat keyRotation_;
+    Vec3 keyScale_;
 };
 
 class BoxCollider2D : public Collider2D {

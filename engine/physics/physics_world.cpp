@@ -69,7 +69,18 @@ std::shared_ptr<PhysicsWorld> PhysicsWorld::CurrentShared() {
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
-    return *CurrentShared();
+    // Queries ask for the world hundreds of times a frame: the last answer holds while its
+    // runtime is current and the world alive.
+    static const Runtime* lastRuntime = nullptr;
+    static std::weak_ptr<PhysicsWorld> last;
+    static PhysicsWorld* lastWorld = nullptr;
+    const Runtime* runtime = &Runtime::Current();
+    if (runtime == lastRuntime && !last.expired()) return *lastWorld;
+    std::shared_ptr<PhysicsWorld> world = CurrentShared();
+    lastRuntime = runtime;
+    last = world;
+    lastWorld = world.get();
+    return *world;
 }
 
 PhysicsWorld* PhysicsWorld::Existing() {
@@ -332,6 +343,7 @@ void PhysicsWorld::DropFixture(Collider2D& c) {
     c.holder_ = nullptr;
     c.body_ = nullptr;
     c.loose_ = true;
+    c.keyed_ = false;
     if (carrier) UpdateMass(carrier);
 }
 
@@ -365,6 +377,7 @@ void PhysicsWorld::Rebuild(Collider2D& c) {
     c.body_ = carrier;
     c.loose_ = !carrier || c.transform() != carrier->transform();
     std::copy(std::begin(shape.key), std::end(shape.key), c.shapeKey_);
+    if (!carrier) KeepShapeInputs(c);
     Track(c);
     if (carrier) UpdateMass(carrier);
 }
@@ -443,12 +456,21 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
             Track(c);
         }
     }
+    if (!c.body_ && c.keyed_ && own.rotation() == c.keyRotation_ && own.lossyScale() == c.keyScale_)
+        return;
     Shape shape = ShapeOf(c, frame, pose.angle);
     for (int i = 0; i < 4; ++i)
         if (!Near(shape.key[i].x, c.shapeKey_[i].x) || !Near(shape.key[i].y, c.shapeKey_[i].y)) {
             Rebuild(c);
             return;
         }
+    if (!c.body_) KeepShapeInputs(c);
+}
+
+void PhysicsWorld::KeepShapeInputs(Collider2D& c) {
+    c.keyed_ = true;
+    c.keyRotation_ = c.transform()->rotation();
+    c.keyScale_ = c.transform()->lossyScale();
 }
 
 void PhysicsWorld::Sync() {

@@ -113,6 +113,7 @@ private:
     static Pose PoseOf(const Transform& t);
     void SyncBody(Rigidbody2D& body);
     void SyncCollider(Collider2D& collider);
+    void KeepShapeInputs(Collider2D& collider);
     // The loose colliders on `moved` and below it, into `reached_`.
     void Reach(const Transform& moved);
     void Rebuild(Collider2D& collider);
