@@ -23,12 +23,10 @@ void RaycastController::Awake() {
 }
 
 void RaycastController::Start() {
-    CalculateRaySpacing();
+    if (boxcollider) CalculateRaySpacing(boxcollider->bounds());
 }
 
-void RaycastController::CalculateRaySpacing() {
-    if (!boxcollider) return;
-    const engine::Bounds bounds = boxcollider->bounds();
+void RaycastController::CalculateRaySpacing(const engine::Bounds& bounds) {
     const engine::Vec3 size = bounds.size() - engine::Vec3{2 * skinWidth, 2 * skinWidth, 0};
     horizontalRayCount = std::max(horizontalRayCount, 2);
     verticalRayCount = std::max(verticalRayCount, 2);
@@ -36,9 +34,7 @@ void RaycastController::CalculateRaySpacing() {
     verticalRaySpacing = size.x / static_cast<float>(verticalRayCount - 1);
 }
 
-void RaycastController::UpdateRaycastOrigins() {
-    if (!boxcollider) return;
-    const engine::Bounds bounds = boxcollider->bounds();
+void RaycastController::UpdateRaycastOrigins(const engine::Bounds& bounds) {
     const engine::Vec3 lo = bounds.min() + engine::Vec3{skinWidth, skinWidth, 0};
     const engine::Vec3 hi = bounds.max() - engine::Vec3{skinWidth, skinWidth, 0};
     raycastOrigins = {{lo.x, hi.y}, {hi.x, hi.y}, {lo.x, lo.y}, {hi.x, lo.y}};
@@ -64,8 +60,11 @@ void Controller2D::Move(engine::Vec3 velocity, bool standingOnPlatform, bool fac
 }
 
 void Controller2D::Move(engine::Vec3 velocity, engine::Vec2 input, bool standingOnPlatform) {
-    CalculateRaySpacing();
-    UpdateRaycastOrigins();
+    if (boxcollider) {
+        const engine::Bounds bounds = boxcollider->bounds();
+        CalculateRaySpacing(bounds);
+        UpdateRaycastOrigins(bounds);
+    }
     collisions.Reset();
     collisions.velocityOld = velocity;
     playerInput = input;

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/physics/physics2d.h"
+#include "engine/render/bounds.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -32,8 +33,8 @@ public:
     void Start() override;
 
 protected:
-    void CalculateRaySpacing();
-    void UpdateRaycastOrigins();
+    void CalculateRaySpacing(const engine::Bounds& bounds);
+    void UpdateRaycastOrigins(const engine::Bounds& bounds);
 };
 
 // A box mover that clips its motion against `collisionMask` by rays, climbs and descends slopes

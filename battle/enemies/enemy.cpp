@@ -153,7 +153,7 @@ void Enemy::AnimSetFloat(const std::string& /*name*/, float value) {
 }
 
 bool Enemy::isFacingRight() const {
-    return std::abs(transform()->eulerAngles().y - 180) < 0.01f;
+    return std::abs(transform()->rotation().EulerY() - 180) < 0.01f;
 }
 
 void Enemy::ResetIdUnit() {

@@ -85,6 +85,8 @@ struct Quat {
     }
     // Euler angles in degrees, each in [0, 360).
     Vec3 EulerAngles() const;
+    // EulerAngles().y alone, for the hot checks of which way a unit faces.
+    float EulerY() const;
     bool ApproxEquals(Quat o, float eps = 1e-4f) const {
         float d = std::abs(x * o.x + y * o.y + z * o.z + w * o.w);
         return d > 1.0f - eps;

@@ -2,6 +2,7 @@
 // the colliders were made, so a seeded run repeats exactly whatever the tree's shape.
 #include <box2d/b2_distance.h>
 #include <algorithm>
+#include <bit>
 
 #include <cmath>
 
@@ -37,9 +38,8 @@ void SortHits(std::vector<RaycastHit2D>& hits) {
 
 template <class Query>
 void PhysicsWorld::QueryLayers(int layerMask, const b2AABB& box, Query& query) const {
-    for (int layer = 0; layer < 32; ++layer) {
-        if (!LayerMask::Contains(layerMask, layer)) continue;
-        query.tree = &layerTrees_[layer];
+    for (unsigned bits = static_cast<unsigned>(layerMask); bits; bits &= bits - 1) {
+        query.tree = &layerTrees_[std::countr_zero(bits)];
         query.tree->Query(&query, box);
     }
 }
@@ -92,9 +92,9 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
     input.p2 = {origin.x + dir.x * reach, origin.y + dir.y * reach};
     input.maxFraction = 1;
     if (recorder_) recorder_->Raycast(world_, input.p1, input.p2, layerMask, firstOnly);
-    for (int layer = 0; layer < 32; ++layer) {
-        if (!LayerMask::Contains(layerMask, layer)) continue;
-        cast.tree = &layerTrees_[layer];
+    // Only the mask's layers, lowest first.
+    for (unsigned bits = static_cast<unsigned>(layerMask); bits; bits &= bits - 1) {
+        cast.tree = &layerTrees_[std::countr_zero(bits)];
         input.maxFraction = cast.nearest;
         cast.tree->RayCast(&cast, input);
     }
