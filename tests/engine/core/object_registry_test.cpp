@@ -52,10 +52,22 @@ std::vector<std::string> TakeCalls() {
     return std::exchange(calls, {});
 }
 
+// A runtime whose record of calls starts empty: the last test's teardown destroyed objects too.
+struct FreshRuntime : Runtime {
+    FreshRuntime() { calls.clear(); }
+};
+
+template <int N>
+class Ordered : public Component {
+public:
+    static constexpr int kExecutionOrder = N;
+    void Update() override { calls.push_back(name()); }
+};
+
 }  // namespace
 
 TEST(Lifecycle, TwoSceneLoadsWithAPersistentManagerAndALateCopy) {
-    Runtime runtime;
+    FreshRuntime runtime;
     for (const char* scene : {"First", "Second"}) {
         SceneManager::Register(scene, scene == std::string("First") ? 0 : 1, [scene](Scene&) {
             AddRecorder(std::string(scene) + "A");
@@ -97,7 +109,7 @@ TEST(Lifecycle, TwoSceneLoadsWithAPersistentManagerAndALateCopy) {
 }
 
 TEST(Lifecycle, InactiveObjectsWakeWhenFirstActivatedAndDisableStopsUpdates) {
-    Runtime runtime;
+    FreshRuntime runtime;
     SceneManager::Register("S", 0, [](Scene&) {
         auto* r = AddRecorder("Hidden");
         r->gameObject()->SetActive(false);
@@ -118,7 +130,7 @@ TEST(Lifecycle, InactiveObjectsWakeWhenFirstActivatedAndDisableStopsUpdates) {
 }
 
 TEST(Lifecycle, ObjectsAddedDuringPlayWakeAtOnceAndChildrenFollowTheirParent) {
-    Runtime runtime;
+    FreshRuntime runtime;
     runtime.Step();
     auto* parent = AddRecorder("Parent");
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Parent.Awake", "Parent.OnEnable"}));
@@ -135,7 +147,7 @@ TEST(Lifecycle, ObjectsAddedDuringPlayWakeAtOnceAndChildrenFollowTheirParent) {
 }
 
 TEST(Handles, ReadAsNoneOnceTheObjectIsDestroyed) {
-    Runtime runtime;
+    FreshRuntime runtime;
     auto* object = CreateObject("Thing");
     auto* recorder = object->AddComponent<Recorder>();
     Handle<GameObject> objectHandle = object;
@@ -149,7 +161,7 @@ TEST(Handles, ReadAsNoneOnceTheObjectIsDestroyed) {
 }
 
 TEST(Handles, DelayedDestroyWaitsScaledTime) {
-    Runtime runtime;
+    FreshRuntime runtime;
     Handle<GameObject> object = CreateObject("Thing");
     Destroy(object.get(), 0.5f);
     runtime.RunFrames(20);
@@ -159,7 +171,7 @@ TEST(Handles, DelayedDestroyWaitsScaledTime) {
 }
 
 TEST(Find, ByNamePathTypeAndChild) {
-    Runtime runtime;
+    FreshRuntime runtime;
     auto* canvas = CreateObject("Canvas");
     auto* safe = CreateObject("SafeArea", canvas->transform());
     auto* button = CreateObject("Button", safe->transform());
@@ -179,7 +191,7 @@ TEST(Find, ByNamePathTypeAndChild) {
 }
 
 TEST(Templates, CloneBuildsAFreshObjectThatWakesAtOnce) {
-    Runtime runtime;
+    FreshRuntime runtime;
     Template zombie{"Zombie", [](GameObject& go) {
                         CreateObject("Body", go.transform());
                         go.AddComponent<Recorder>();
@@ -196,4 +208,18 @@ TEST(Templates, CloneBuildsAFreshObjectThatWakesAtOnce) {
               (std::vector<std::string>{"Zombie(Clone).Awake", "Zombie(Clone).OnEnable"}));
     auto* again = Instantiate(clone, {}, Quat::Identity());
     EXPECT_EQ(again->sourceTemplate(), &zombie);
+}
+
+TEST(Lifecycle, UpdatesRunByExecutionOrderThenByArrival) {
+    FreshRuntime runtime;
+    CreateObject("a0")->AddComponent<Ordered<0>>();
+    CreateObject("b5")->AddComponent<Ordered<5>>();
+    CreateObject("c-5")->AddComponent<Ordered<-5>>();
+    runtime.Step();
+    CreateObject("d0")->AddComponent<Ordered<0>>();
+    CreateObject("e-5")->AddComponent<Ordered<-5>>();
+    runtime.Step();
+    TakeCalls();
+    runtime.Step();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"c-5", "e-5", "a0", "d0", "b5"}));
 }
