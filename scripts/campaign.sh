@@ -6,6 +6,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 levels="${1:-30}"
+if ! [[ "$levels" =~ ^[0-9]+$ ]] || [ "$levels" -lt 1 ]; then
+    echo "usage: scripts/campaign.sh [N]   (N: the last defence level to play, 1 or more)" >&2
+    exit 2
+fi
 build="${LASTWALL_BUILD:-$root/build}"
 data="$(mktemp -d "${TMPDIR:-/tmp}/lastwall-campaign.XXXXXX")"
 echo "campaign to level $levels, data folder $data"
