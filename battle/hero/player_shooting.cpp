@@ -173,7 +173,7 @@ ICanTakeDamage* PlayerController::DamageReceiver(engine::Collider2D* collider) {
         return found->second.receiver;
     CachedReceiver entry;
     for (const auto& component : collider->gameObject()->components()) {
-        if (auto* receiver = dynamic_cast<ICanTakeDamage*>(component.get())) {
+        if (auto* receiver = engine::ComponentCast<ICanTakeDamage>(component.get())) {
             entry = {component.get(), receiver};
             break;
         }

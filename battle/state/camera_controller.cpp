@@ -25,7 +25,7 @@ int PointerId() {
 
 bool HasPressHandler(engine::GameObject* object) {
     for (const auto& component : object->components())
-        if (dynamic_cast<engine::IMouseHandler*>(component.get()) &&
+        if (engine::ComponentCast<engine::IMouseHandler>(component.get()) &&
             component->isActiveAndEnabled())
             return true;
     return false;

@@ -50,7 +50,7 @@ void GetTouchListener::TouchAt(engine::Vec2 screen) {
     for (engine::GameObject* object : touched) {
         std::vector<IGetTouchEvent*> receivers;
         for (const auto& component : object->components())
-            if (auto* receiver = dynamic_cast<IGetTouchEvent*>(component.get()))
+            if (auto* receiver = engine::ComponentCast<IGetTouchEvent>(component.get()))
                 if (component->isActiveAndEnabled()) receivers.push_back(receiver);
         for (IGetTouchEvent* receiver : receivers) receiver->TouchEvent();
     }

@@ -20,7 +20,7 @@ namespace lastwall {
 namespace {
 ICanTakeDamage* DamageReceiver(engine::GameObject& target) {
     for (const auto& component : target.components())
-        if (auto* receiver = dynamic_cast<ICanTakeDamage*>(component.get())) return receiver;
+        if (auto* receiver = engine::ComponentCast<ICanTakeDamage>(component.get())) return receiver;
     return nullptr;
 }
 }  // namespace
