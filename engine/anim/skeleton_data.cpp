@@ -2,6 +2,13 @@
 
 namespace engine {
 
+Skin& Skin::operator=(const Skin& other) {
+    name_ = other.name_;
+    slots_ = other.slots_;
+    ++revision_;
+    return *this;
+}
+
 void Skin::SetAttachment(int slot, const std::string& name, std::shared_ptr<const Attachment> a) {
     if (slot < 0) return;
     if (static_cast<int>(slots_.size()) <= slot) slots_.resize(slot + 1);

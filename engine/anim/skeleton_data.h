@@ -43,6 +43,9 @@ struct SlotData {
 class Skin {
 public:
     explicit Skin(std::string name) : name_(std::move(name)) {}
+    Skin(const Skin&) = default;
+    // Counts as a change, like the others below.
+    Skin& operator=(const Skin& other);
     const std::string& name() const { return name_; }
 
     void SetAttachment(int slot, const std::string& name, std::shared_ptr<const Attachment> a);
