@@ -12,7 +12,7 @@ namespace {
 constexpr float kMaxLoopsPerStep = 100;
 
 template <class Key>
-Vec2 Sample(const std::vector<Key>& keys, float time) {
+[[gnu::always_inline]] inline Vec2 Sample(const std::vector<Key>& keys, float time) {
     if (time <= keys.front().time) return {keys.front().x, keys.front().y};
     if (time >= keys.back().time) return {keys.back().x, keys.back().y};
     auto next = std::upper_bound(keys.begin(), keys.end(), time,
@@ -23,9 +23,11 @@ Vec2 Sample(const std::vector<Key>& keys, float time) {
     return {Lerp(a.x, b.x, f), Lerp(a.y, b.y, f)};
 }
 
-// The shorter way round from one angle to another, in degrees.
+// The shorter way round from one angle to another, in degrees. fmod gives back any value
+// already within a turn exactly, so only the others pay for it.
 float AngleBetween(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
+    float d = to - from;
+    if (!(std::fabs(d) < 360.0f)) d = std::fmod(d, 360.0f);
     if (d > 180) d -= 360;
     if (d < -180) d += 360;
     return d;
@@ -141,7 +143,7 @@ void AnimationState::CollectEvents(const std::shared_ptr<TrackEntry>& entry, flo
 }
 
 void AnimationState::Advance(Track& track, float deltaTime) {
-    std::shared_ptr<TrackEntry> entry = track.current;
+    TrackEntry* entry = track.current.get();
     float delta = deltaTime * timeScale * entry->timeScale;
     if (TrackEntry* from = entry->from_.get()) {
         float before = from->trackTime;
@@ -151,7 +153,7 @@ void AnimationState::Advance(Track& track, float deltaTime) {
     }
     float before = entry->trackTime;
     entry->trackTime += delta;
-    CollectEvents(entry, before);
+    CollectEvents(track.current, before);
     if (!entry->loop && entry->animation && entry->trackTime >= entry->duration())
         entry->complete = true;
     if (entry->from_ && entry->mixTime >= entry->mixDuration) entry->from_.reset();
@@ -159,7 +161,7 @@ void AnimationState::Advance(Track& track, float deltaTime) {
     if (!track.queue.empty()) {
         float startAt = StartTime(*entry, *track.queue.front());
         if (entry->trackTime >= startAt) {
-            std::shared_ptr<TrackEntry> next = track.queue.front();
+            std::shared_ptr<TrackEntry> next = std::move(track.queue.front());
             track.queue.erase(track.queue.begin());
             next->trackTime += entry->trackTime - startAt;
             Start(track, std::move(next));
@@ -172,6 +174,7 @@ void AnimationState::Advance(Track& track, float deltaTime) {
 void AnimationState::Update(float deltaTime) {
     for (Track& track : tracks_)
         if (track.current) Advance(track, deltaTime);
+    if (pending_.empty()) return;
     std::vector<Pending> due;
     due.swap(pending_);
     for (const Pending& p : due) {
@@ -180,35 +183,56 @@ void AnimationState::Update(float deltaTime) {
         else
             onComplete.Raise(*p.entry);
     }
+    // Keeps the storage for the next frame's events.
+    due.clear();
+    if (pending_.empty()) pending_.swap(due);
 }
 
 namespace {
 
-// Sets the bones the entry's animation keys to their keyed values, over the setup pose.
+// The parts of a bone a timeline keys.
+enum : uint8_t { kTranslate = 1, kRotate = 2, kScale = 4, kAllParts = 7 };
+
 template <class Pose>
-void PoseBones(const TrackEntry& entry, const Skeleton& skeleton, std::vector<Pose>& pose) {
-    const SkeletonAnimationClip* clip = entry.animation;
+Pose PoseOf(const Bone& b) {
+    return {b.x, b.y, b.rotation, b.scaleX, b.scaleY};
+}
+
+// Sets the parts of the bones the clip keys to their keyed values, over the setup pose, in one
+// side of the mix. A bone met for the first time is listed as touched, and both sides start
+// from its pose so far.
+template <class Sides, class Pose>
+void PoseBones(const SkeletonAnimationClip* clip, float time, const Skeleton& skeleton,
+               Sides& sides, std::vector<Pose>& pose) {
     if (!clip) return;
-    float time = entry.animationTime();
     for (const BoneTimeline& timeline : clip->bones) {
-        const BoneData& setup = *skeleton.bones()[timeline.bone].data;
-        Pose& p = pose[timeline.bone];
-        if (!timeline.rotate.empty()) p.rotation = setup.rotation + Sample(timeline.rotate, time).x;
-        if (!timeline.translate.empty()) {
+        const uint8_t parts = (timeline.translate.empty() ? 0 : kTranslate) |
+                              (timeline.rotate.empty() ? 0 : kRotate) |
+                              (timeline.scale.empty() ? 0 : kScale);
+        if (!parts) continue;
+        const int i = timeline.bone;
+        const Bone& bone = skeleton.bones()[i];
+        if (!sides.keyed[i]) {
+            sides.touched.push_back(i);
+            sides.from[i] = sides.to[i] = PoseOf<Pose>(bone);
+        }
+        sides.keyed[i] |= parts;
+        const BoneData& setup = *bone.data;
+        Pose& p = pose[i];
+        if (parts & kRotate) p.rotation = setup.rotation + Sample(timeline.rotate, time).x;
+        if (parts & kTranslate) {
             Vec2 offset = Sample(timeline.translate, time);
             p.x = setup.x + offset.x, p.y = setup.y + offset.y;
         }
-        if (!timeline.scale.empty()) {
+        if (parts & kScale) {
             Vec2 factor = Sample(timeline.scale, time);
             p.scaleX = setup.scaleX * factor.x, p.scaleY = setup.scaleY * factor.y;
         }
     }
 }
 
-void ApplyAttachments(const TrackEntry& entry, Skeleton& skeleton) {
-    const SkeletonAnimationClip* clip = entry.animation;
+void ApplyAttachments(const SkeletonAnimationClip* clip, float time, Skeleton& skeleton) {
     if (!clip) return;
-    float time = entry.animationTime();
     for (const AttachmentTimeline& timeline : clip->attachments) {
         auto next =
             std::upper_bound(timeline.keys.begin(), timeline.keys.end(), time,
@@ -218,34 +242,60 @@ void ApplyAttachments(const TrackEntry& entry, Skeleton& skeleton) {
     }
 }
 
+// Takes the bone the mix's way from one side to the other, in the given parts.
+template <class Pose>
+void Blend(Bone& bone, const Pose& a, const Pose& b, float mix, uint8_t parts) {
+    if (parts & kTranslate) {
+        bone.x = Lerp(a.x, b.x, mix);
+        bone.y = Lerp(a.y, b.y, mix);
+    }
+    if (parts & kRotate) bone.rotation = a.rotation + AngleBetween(a.rotation, b.rotation) * mix;
+    if (parts & kScale) {
+        bone.scaleX = Lerp(a.scaleX, b.scaleX, mix);
+        bone.scaleY = Lerp(a.scaleY, b.scaleY, mix);
+    }
+}
+
 }  // namespace
 
 void AnimationState::Apply(Skeleton& skeleton) const {
     skeleton.SetToSetupPose();
     std::vector<Bone>& bones = skeleton.bones();
+    MixSides& sides = sides_;
+    sides.from.resize(bones.size());
+    sides.to.resize(bones.size());
+    sides.keyed.resize(bones.size());
+    // Until a track poses them, the bones hold their setup values. Blending a finite value
+    // other than -0 with itself by a finite mix gives it back exactly, so on a plain setup
+    // pose the first track blends only the parts it keys.
+    bool onSetupPose = skeleton.setupPoseIsPlain();
     for (const Track& track : tracks_) {
         const TrackEntry* entry = track.current.get();
         if (!entry) continue;
-        // Each side of the mix poses over the tracks below; the bones go the mix's way between.
-        poseTo_.clear();
-        for (const Bone& b : bones) poseTo_.push_back({b.x, b.y, b.rotation, b.scaleX, b.scaleY});
-        poseFrom_ = poseTo_;
         const TrackEntry* from = entry->from_.get();
         float mix = !from || entry->mixDuration <= 0
                         ? 1
                         : std::min(1.0f, entry->mixTime / entry->mixDuration);
-        if (from) PoseBones(*from, skeleton, poseFrom_);
-        PoseBones(*entry, skeleton, poseTo_);
-        for (size_t i = 0; i < bones.size(); ++i) {
-            const BonePose &a = poseFrom_[i], &b = poseTo_[i];
-            bones[i].x = Lerp(a.x, b.x, mix);
-            bones[i].y = Lerp(a.y, b.y, mix);
-            bones[i].rotation = a.rotation + AngleBetween(a.rotation, b.rotation) * mix;
-            bones[i].scaleX = Lerp(a.scaleX, b.scaleX, mix);
-            bones[i].scaleY = Lerp(a.scaleY, b.scaleY, mix);
+        const float fromTime = from ? from->animationTime() : 0, time = entry->animationTime();
+        // Each side of the mix poses over the tracks below; the bones go the mix's way between.
+        const bool everyBone = !onSetupPose || !std::isfinite(mix);
+        onSetupPose = false;
+        sides.touched.clear();
+        if (everyBone)
+            for (size_t i = 0; i < bones.size(); ++i)
+                sides.from[i] = sides.to[i] = PoseOf<BonePose>(bones[i]);
+        if (from) PoseBones(from->animation, fromTime, skeleton, sides, sides.from);
+        PoseBones(entry->animation, time, skeleton, sides, sides.to);
+        if (everyBone)
+            for (size_t i = 0; i < bones.size(); ++i)
+                Blend(bones[i], sides.from[i], sides.to[i], mix, kAllParts);
+        for (int i : sides.touched) {
+            if (!everyBone) Blend(bones[i], sides.from[i], sides.to[i], mix, sides.keyed[i]);
+            sides.keyed[i] = 0;
         }
-        if (from && mix < from->attachmentThreshold) ApplyAttachments(*from, skeleton);
-        ApplyAttachments(*entry, skeleton);
+        if (from && mix < from->attachmentThreshold)
+            ApplyAttachments(from->animation, fromTime, skeleton);
+        ApplyAttachments(entry->animation, time, skeleton);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,11 +94,16 @@ private:
 
     std::vector<Track> tracks_;
     std::vector<Pending> pending_;
-    // The two sides of the mix of the track being applied.
+    // The two sides of the mix of the track being applied, and the parts of each bone they key.
     struct BonePose {
         float x, y, rotation, scaleX, scaleY;
     };
-    mutable std::vector<BonePose> poseFrom_, poseTo_;
+    struct MixSides {
+        std::vector<BonePose> from, to;
+        std::vector<uint8_t> keyed;  // bits of the parts either side keys, by bone
+        std::vector<int> touched;    // the bones either side keys, once each
+    };
+    mutable MixSides sides_;
 };
 
 }  // namespace engine

@@ -1,14 +1,21 @@
 #include "engine/anim/skeleton.h"
 
+#include <bit>
 #include <cmath>
 #include <numbers>
 
 namespace engine {
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
-    for (const BoneData& bone : data_->bones()) bones_.push_back({&bone, 0, 0, 0, 1, 1});
+    auto plain = [](float v) { return std::isfinite(v) && !(v == 0 && std::signbit(v)); };
+    for (const BoneData& bone : data_->bones()) {
+        bones_.push_back({&bone, 0, 0, 0, 1, 1});
+        plainSetupPose_ = plainSetupPose_ && plain(bone.x) && plain(bone.y) &&
+                          plain(bone.rotation) && plain(bone.scaleX) && plain(bone.scaleY);
+    }
     for (const SlotData& slot : data_->slots()) slots_.push_back({&slot, nullptr});
     SetToSetupPose();
+    for (const Bone& bone : bones_) turns_.push_back(TurnOf(bone.rotation));
     UpdateWorldTransform();
 }
 
@@ -39,14 +46,33 @@ void Skeleton::SetBonesToSetupPose() {
 }
 
 void Skeleton::SetSlotsToSetupPose() {
-    for (size_t i = 0; i < slots_.size(); ++i)
-        slots_[i].attachment = GetAttachment(static_cast<int>(i), slots_[i].data->attachment);
+    SkinStamp skin = StampOf(skin_.get()), fallback = StampOf(data_->defaultSkin());
+    if (!resolved_ || skin != resolvedSkin_ || fallback != resolvedDefault_) {
+        setupAttachments_.clear();
+        for (size_t i = 0; i < slots_.size(); ++i)
+            setupAttachments_.push_back(
+                GetAttachment(static_cast<int>(i), slots_[i].data->attachment));
+        resolvedSkin_ = skin, resolvedDefault_ = fallback, resolved_ = true;
+    }
+    Slot* slot = slots_.data();
+    for (const std::shared_ptr<const Attachment>& setup : setupAttachments_) {
+        if (slot->attachment != setup) slot->attachment = setup;
+        ++slot;
+    }
+}
+
+Skeleton::Turn Skeleton::TurnOf(float rotation) {
+    float radians = rotation * std::numbers::pi_v<float> / 180.0f;
+    return {std::bit_cast<uint32_t>(rotation), std::cos(radians), std::sin(radians)};
 }
 
 void Skeleton::UpdateWorldTransform() {
-    for (Bone& bone : bones_) {
-        float radians = bone.rotation * std::numbers::pi_v<float> / 180.0f;
-        float cos = std::cos(radians), sin = std::sin(radians);
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        Bone& bone = bones_[i];
+        Turn& turn = turns_[i];
+        if (std::bit_cast<uint32_t>(bone.rotation) != turn.rotationBits)
+            turn = TurnOf(bone.rotation);
+        float cos = turn.cos, sin = turn.sin;
         float la = cos * bone.scaleX, lb = -sin * bone.scaleY;
         float lc = sin * bone.scaleX, ld = cos * bone.scaleY;
         float pa = scaleX, pb = 0, pc = 0, pd = scaleY, px = 0, py = 0;

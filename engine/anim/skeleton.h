@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,16 +50,39 @@ public:
     // Shows `name` (empty, or in no skin: nothing) in a slot.
     void SetAttachment(int slot, const std::string& name);
 
+    // Every setup value is finite and none is -0.
+    bool setupPoseIsPlain() const { return plainSetupPose_; }
+
     void SetToSetupPose();
     void SetBonesToSetupPose();
     void SetSlotsToSetupPose();
     void UpdateWorldTransform();
 
 private:
+    // A skin as it was when the setup attachments were resolved from it.
+    struct SkinStamp {
+        const Skin* skin = nullptr;
+        uint64_t revision = 0;
+        bool operator==(const SkinStamp&) const = default;
+    };
+    static SkinStamp StampOf(const Skin* skin) { return {skin, skin ? skin->revision() : 0}; }
+    // A bone's rotation and its cosine and sine, worked out again only when the rotation changes.
+    struct Turn {
+        uint32_t rotationBits;
+        float cos, sin;
+    };
+    static Turn TurnOf(float rotation);
+
     std::shared_ptr<const SkeletonData> data_;
     std::shared_ptr<const Skin> skin_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
+    std::vector<Turn> turns_;
+    // Each slot's setup attachment, looked up by name once per skin change instead of per frame.
+    std::vector<std::shared_ptr<const Attachment>> setupAttachments_;
+    SkinStamp resolvedSkin_, resolvedDefault_;
+    bool resolved_ = false;
+    bool plainSetupPose_ = true;
 };
 
 }  // namespace engine

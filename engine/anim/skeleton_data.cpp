@@ -2,16 +2,29 @@
 
 namespace engine {
 
+Skin& Skin::operator=(const Skin& other) {
+    name_ = other.name_;
+    slots_ = other.slots_;
+    ++revision_;
+    return *this;
+}
+
 void Skin::SetAttachment(int slot, const std::string& name, std::shared_ptr<const Attachment> a) {
     if (slot < 0) return;
     if (static_cast<int>(slots_.size()) <= slot) slots_.resize(slot + 1);
     slots_[slot][name] = std::move(a);
+    ++revision_;
 }
 
 std::shared_ptr<const Attachment> Skin::GetAttachment(int slot, const std::string& name) const {
     if (slot < 0 || slot >= static_cast<int>(slots_.size())) return nullptr;
     auto it = slots_[slot].find(name);
     return it == slots_[slot].end() ? nullptr : it->second;
+}
+
+void Skin::Clear() {
+    slots_.clear();
+    ++revision_;
 }
 
 void Skin::AddSkin(const Skin& other) {
@@ -32,6 +45,7 @@ int SkeletonData::AddSlot(SlotData slot) {
 
 Skin& SkeletonData::AddSkin(std::string name) {
     skins_.push_back(std::make_shared<Skin>(std::move(name)));
+    if (!defaultSkin_ && skins_.back()->name() == "default") defaultSkin_ = skins_.back().get();
     return *skins_.back();
 }
 

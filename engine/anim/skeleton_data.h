@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -42,15 +43,21 @@ struct SlotData {
 class Skin {
 public:
     explicit Skin(std::string name) : name_(std::move(name)) {}
+    Skin(const Skin&) = default;
+    // Counts as a change, like the others below.
+    Skin& operator=(const Skin& other);
     const std::string& name() const { return name_; }
 
     void SetAttachment(int slot, const std::string& name, std::shared_ptr<const Attachment> a);
     std::shared_ptr<const Attachment> GetAttachment(int slot, const std::string& name) const;
     void AddSkin(const Skin& other);
-    void Clear() { slots_.clear(); }
+    void Clear();
+    // Goes up with every change, so what a skeleton resolved from the skin can tell it is stale.
+    uint64_t revision() const { return revision_; }
 
 private:
     std::string name_;
+    uint64_t revision_ = 0;
     std::vector<std::unordered_map<std::string, std::shared_ptr<const Attachment>>> slots_;
 };
 
@@ -114,7 +121,7 @@ public:
     int FindSlot(const std::string& name) const;
     std::shared_ptr<const Skin> FindSkin(const std::string& name) const;
     bool HasSkin(const std::string& name) const { return FindSkin(name) != nullptr; }
-    const Skin* defaultSkin() const { return FindSkin("default").get(); }
+    const Skin* defaultSkin() const { return defaultSkin_; }
     const SkeletonAnimationClip* FindAnimation(const std::string& name) const;
     const SkeletonEventData* FindEvent(const std::string& name) const;
 
@@ -127,6 +134,7 @@ private:
     std::vector<BoneData> bones_;
     std::vector<SlotData> slots_;
     std::vector<std::shared_ptr<Skin>> skins_;
+    const Skin* defaultSkin_ = nullptr;  // the first skin named "default"
     std::vector<std::unique_ptr<SkeletonAnimationClip>> animations_;
     std::vector<std::unique_ptr<SkeletonEventData>> events_;
     bool placeholder_ = false;

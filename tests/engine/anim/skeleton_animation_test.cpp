@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -193,6 +198,48 @@ TEST(SkeletonAnimation, ANewEntryCrossfadesFromTheOneItReplaces) {
     state.SetAnimation(0, &front, true)->mixDuration = 1;
     state.Update(0.5f);
     EXPECT_NEAR(std::fmod(f.Angle(state) + 360, 360.0f), 180, 1e-3f);
+}
+
+// The first track to pose blends only the parts of the bones it keys; a track over another
+// blends every bone. Both must come out the same to the bit, through a crossfade too.
+TEST(SkeletonAnimation, ATrackPosesTheSameBitsFirstAsOverALowerTrack) {
+    Arm f;
+    auto& reach = f.data->AddAnimation("reach", 0.6f);
+    reach.bones.push_back(
+        {f.hand, {}, {{0, 0, 0}, {0.6f, 0.3f, -0.2f}}, {{0, 1, 1}, {0.6f, 1.7f, 0.6f}}});
+    Skeleton over(f.data);
+    AnimationState alone, above;
+    above.SetAnimation(0, f.attack, true);  // keys no bone
+    auto bits = [](const Bone& b) {
+        return std::array{std::bit_cast<uint32_t>(b.x), std::bit_cast<uint32_t>(b.y),
+                          std::bit_cast<uint32_t>(b.rotation), std::bit_cast<uint32_t>(b.scaleX),
+                          std::bit_cast<uint32_t>(b.scaleY)};
+    };
+    for (int frame = 0; frame < 40; ++frame) {
+        for (AnimationState* state : {&alone, &above}) {
+            if (frame == 0) state->SetAnimation(1, f.walk, true);
+            if (frame == 7) state->SetAnimation(1, &reach, true)->mixDuration = 0.5f;
+            state->Update(0.07f);
+        }
+        alone.Apply(*f.skeleton);
+        above.Apply(over);
+        for (size_t i = 0; i < over.bones().size(); ++i)
+            ASSERT_EQ(bits(f.skeleton->bones()[i]), bits(over.bones()[i]))
+                << "bone " << i << ", frame " << frame;
+    }
+}
+
+// A bone's world transform works its turn out again only when the turn changes.
+TEST(SkeletonAnimation, TheWorldTransformFollowsABoneTurnedByHand) {
+    Arm f;
+    const Bone& hand = f.skeleton->bones()[f.hand];
+    for (float degrees : {0.0f, 90.0f, 90.0f, -90.0f, 0.0f}) {
+        f.skeleton->bones()[f.arm].rotation = degrees;
+        f.skeleton->UpdateWorldTransform();
+        float radians = degrees * std::numbers::pi_v<float> / 180;
+        EXPECT_NEAR(hand.worldX, 0.5f * std::sin(radians), 1e-5f) << degrees;
+        EXPECT_NEAR(hand.worldY, 1 - 0.5f * std::cos(radians), 1e-5f) << degrees;
+    }
 }
 
 TEST(SkeletonAnimation, TheAttachmentThresholdKeepsTheOutgoingKeysThroughTheMix) {

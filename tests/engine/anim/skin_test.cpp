@@ -88,3 +88,22 @@ TEST(CombinedSkins, ASkinChangeWithoutTheSetupPoseWaitsForTheNextPose) {
     w.runtime.Step();
     EXPECT_EQ(w.Shows("hat"), "hat");
 }
+
+TEST(CombinedSkins, ASkinAssignedInPlaceShowsAtTheNextSetupPose) {
+    Walker w;
+    const int weapon = w.data->FindSlot("weapon"), hat = w.data->FindSlot("hat");
+    auto worn = std::make_shared<Skin>("worn");
+    worn->SetAttachment(
+        weapon, "weapon",
+        w.data->FindSkin("WeaponAssets/fireWeapon")->GetAttachment(weapon, "weapon"));
+    Skin helmet("helmet");  // as many changes as the worn one
+    helmet.SetAttachment(hat, "hat",
+                         w.data->FindSkin("Helmets/hardHat")->GetAttachment(hat, "hat"));
+    w.view->skeleton()->SetSkin(worn);
+    w.view->skeleton()->SetSlotsToSetupPose();
+    ASSERT_EQ(w.Shows("weapon"), "weapon");
+    *worn = helmet;
+    w.view->skeleton()->SetSlotsToSetupPose();
+    EXPECT_EQ(w.Shows("weapon"), "");
+    EXPECT_EQ(w.Shows("hat"), "hat");
+}
