@@ -20,7 +20,8 @@ namespace lastwall {
 namespace {
 ICanTakeDamage* DamageReceiver(engine::GameObject& target) {
     for (const auto& component : target.components())
-        if (auto* receiver = engine::ComponentCast<ICanTakeDamage>(component.get())) return receiver;
+        if (auto* receiver = engine::ComponentCast<ICanTakeDamage>(component.get()))
+            return receiver;
     return nullptr;
 }
 }  // namespace

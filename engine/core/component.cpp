@@ -12,10 +12,6 @@ int detail::NewComponentTypeId() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-Transform* Component::transform() const {
-    return owner_->transform();
-}
-
 const std::string& Component::name() const {
     return owner_->name();
 }

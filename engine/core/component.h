@@ -41,7 +41,7 @@ public:
     virtual void OnApplicationQuit() {}
 
     GameObject* gameObject() const { return owner_; }
-    Transform* transform() const;
+    Transform* transform() const { return ownerTransform_; }
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
@@ -82,6 +82,7 @@ private:
     enum Callback : unsigned { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
 
     GameObject* owner_ = nullptr;
+    Transform* ownerTransform_ = nullptr;  // the owner's, read on every transform()
     unsigned callbacks_ = 0;
     int executionOrder_ = 0;
     bool enabled_ = true;

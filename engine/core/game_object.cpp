@@ -17,6 +17,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder
                         unsigned callbacks) {
     Component* raw = component.get();
     raw->owner_ = this;
+    raw->ownerTransform_ = transform_;
     raw->executionOrder_ = executionOrder;
     raw->callbacks_ = callbacks;
     components_.push_back(std::move(component));

@@ -36,6 +36,7 @@ GameObject* ObjectRegistry::CreateObject(std::string name, Transform* parent) {
     GameObject* object = objects_.back().get();
     object->name_ = std::move(name);
     object->transform_ = object->AddComponent<Transform>();
+    object->transform_->ownerTransform_ = object->transform_;
     if (parent) {
         object->transform_->SetParent(parent, false);
         object->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;

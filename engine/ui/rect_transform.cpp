@@ -68,12 +68,16 @@ void RectTransform::ApplyUnder(const RectTransform* parent, const Rect& parentRe
     appliedLocal_ = local;
 }
 
-void RectTransform::ApplyTreeUnder(const RectTransform* parent, const Rect& parentRect) {
+void RectTransform::ApplyTreeUnder(const RectTransform* parent, const Rect& parentRect,
+                                   bool activeOnly) {
     ApplyUnder(parent, parentRect);
     const Rect own = RectIn(parentRect);
-    for (Transform* child : transform()->children())
-        if (auto* r = child->gameObject()->GetComponent<RectTransform>())
-            r->ApplyTreeUnder(this, own);
+    for (Transform* child : transform()->children()) {
+        const GameObject* object = child->gameObject();
+        if (activeOnly && !object->activeSelf()) continue;
+        if (auto* r = object->GetComponent<RectTransform>())
+            r->ApplyTreeUnder(this, own, activeOnly);
+    }
 }
 
 void RectTransform::Apply() {
@@ -83,7 +87,12 @@ void RectTransform::Apply() {
 
 void RectTransform::ApplyTree() {
     const RectTransform* parent = parentRect();
-    ApplyTreeUnder(parent, parent ? parent->rect() : Rect{});
+    ApplyTreeUnder(parent, parent ? parent->rect() : Rect{}, false);
+}
+
+void RectTransform::ApplyActiveTree() {
+    const RectTransform* parent = parentRect();
+    ApplyTreeUnder(parent, parent ? parent->rect() : Rect{}, true);
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {

@@ -43,6 +43,9 @@ public:
     // descendants', so a resized parent carries its children along).
     void Apply();
     void ApplyTree();
+    // ApplyTree for the frame's layout: inactive objects are passed over and take their place
+    // at the first layout after they are shown, which comes before they are drawn.
+    void ApplyActiveTree();
     // A canvas drives the rectangle of its root object.
     void DriveAsRoot(Vec3 position, Vec3 scale, Vec2 size);
 
@@ -55,7 +58,7 @@ private:
     // Apply and ApplyTree with the parent's rectangle already known, so a walk down a tree
     // works each rectangle out once.
     void ApplyUnder(const RectTransform* parent, const Rect& parentRect);
-    void ApplyTreeUnder(const RectTransform* parent, const Rect& parentRect);
+    void ApplyTreeUnder(const RectTransform* parent, const Rect& parentRect, bool activeOnly);
 
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     mutable Vec2 anchoredPosition_;

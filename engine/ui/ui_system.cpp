@@ -137,7 +137,7 @@ void UiSystem::Layout() {
     for (Canvas* c : Registry<Canvas>::All()) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         c->FitToScreen();
-        EnsureRectTransform(c->gameObject())->ApplyTree();
+        EnsureRectTransform(c->gameObject())->ApplyActiveTree();
         ArrangeTree(*c->gameObject());
     }
 }

@@ -179,3 +179,22 @@ TEST(RectLayout, ElementsPlacedBeforeTheCanvasFirstLaidOutKeepTheirAnchors) {
     scene.runtime.Step();
     ExpectRect(ScreenRect(*rect), {10, 630, 1260, 80});
 }
+
+TEST(RectLayout, APanelHiddenWhileTheScreenChangedSizeIsPlacedForTheNewSizeWhenShown) {
+    UiScene scene({}, 1280, 720);
+    Canvas* canvas = scene.AddCanvas("Canvas", 0);
+    canvas->referenceResolution = {1280, 720};
+    GameObject* panel = CreateObject("Panel", canvas->transform());
+    panel->AddComponent<RectTransform>()->Stretch();
+    GameObject* corner = CreateObject("Corner", panel->transform());
+    auto* rect = corner->AddComponent<RectTransform>();
+    rect->Set({1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50});
+    scene.runtime.Step();
+    ExpectRect(ScreenRect(*rect), {1170, 650, 100, 50});
+    panel->SetActive(false);
+    Screen::SetResolution(2560, 1440);
+    scene.runtime.Step();
+    panel->SetActive(true);
+    scene.runtime.Step();
+    ExpectRect(ScreenRect(*rect), {2340, 1300, 200, 100});
+}
