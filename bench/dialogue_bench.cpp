@@ -17,6 +17,7 @@
 #include "core/tables/whole_file.h"
 #include "engine/engine.h"
 #include "services/dialogue/dialogue_manager.h"
+#include "support/build_paths.h"
 
 namespace {
 
@@ -30,8 +31,9 @@ struct DialogueFolder {
         std::string folder = (fs::temp_directory_path() / "lastwall-dialogue-XXXXXX").string();
         if (!mkdtemp(folder.data())) return;
         root = folder;
-        fs::create_directory_symlink(fs::path(LASTWALL_BINARY_DIR) / "resources/CharactersEmotions",
-                                     root / "CharactersEmotions");
+        fs::create_directory_symlink(
+            fs::path(lastwall::testing::BinaryDir()) / "resources/CharactersEmotions",
+            root / "CharactersEmotions");
         DialogueMain talk;
         talk.speakerType = DIALOGUE_SEAKER_TYPE::_AllDialogue;
         talk.charactersUIOrderDialogueList = {"Sergeant", "Rookie", "Medic", "Engineer"};

@@ -26,6 +26,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "support/build_paths.h"
 
 namespace {
 
@@ -145,8 +146,8 @@ void BuildSkeletonScene() {
     GameObject* eye = CreateObject("Main Camera");
     eye->transform()->SetPosition({0, 0, -10});
     eye->AddComponent<Camera>()->orthographicSize = 5;
-    auto data =
-        SkeletonJson::ReadFile(LASTWALL_SOURCE_DIR "/tests/engine/anim/fixtures/walker.json");
+    auto data = SkeletonJson::ReadFile(lastwall::testing::SourceDir() +
+                                       "/tests/engine/anim/fixtures/walker.json");
     auto skin = std::make_shared<Skin>("combinedSkin");
     skin->AddSkin(*data->FindSkin("WeaponAssets/fireWeapon"));
     Random::InitState(11);

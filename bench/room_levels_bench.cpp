@@ -9,6 +9,7 @@
 
 #include "core/tables/io_json_stores.h"
 #include "engine/engine.h"
+#include "support/build_paths.h"
 #include "tools/import/read_cvs_room_levels.h"
 #include "tools/import/table_file.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 using namespace lastwall;
 
-constexpr const char* kTable = LASTWALL_SOURCE_DIR "/content/tables/roomLevelsData.tsv";
+const std::string kTable = lastwall::testing::SourceDir() + "/content/tables/roomLevelsData.tsv";
 
 void BM_RoomTableRead(benchmark::State& state) {
     for (auto _ : state) {
@@ -44,7 +45,7 @@ void BM_RoomImport(benchmark::State& state) {
         AddDataTableStores(*engine::CreateObject("DataTableStores"));
         engine::CreateObject("RoomLevelImport")
             ->AddComponent<importer::ReadCVSRoomLevels>()
-            ->tablesFolder = LASTWALL_SOURCE_DIR "/content/tables";
+            ->tablesFolder = lastwall::testing::SourceDir() + "/content/tables";
     });
     for (auto _ : state) {
         runtime.LoadSceneNow("RoomImport");

@@ -15,6 +15,7 @@
 #include "core/tables/unit_data.h"
 #include "core/tables/weapon_data.h"
 #include "engine/engine.h"
+#include "support/build_paths.h"
 #include "tools/import/import_scene.h"
 
 namespace {
@@ -42,7 +43,7 @@ int ReadAll(int count) {
 }
 
 void BM_StartUpRecords(benchmark::State& state) {
-    auto runtime = StoreRuntime(LASTWALL_BINARY_DIR "/resources");
+    auto runtime = StoreRuntime(lastwall::testing::BinaryDir() + "/resources");
     for (auto _ : state) {
         int read = ReadAll<WeaponData, IOJsonWeapon>(6) + ReadAll<BoosterData, IOJsonBooster>(14) +
                    ReadAll<DefenderData, IOJsonDefender>(11) + ReadAll<UnitData, IOJsonUnit>(7) +
@@ -65,7 +66,7 @@ void BM_FullImport(benchmark::State& state) {
     options.resourceDir = folder + "/resources";
     options.dataDir = folder + "/data";
     engine::Runtime runtime(options);
-    importer::RegisterImportScene(LASTWALL_SOURCE_DIR "/content/tables");
+    importer::RegisterImportScene(lastwall::testing::SourceDir() + "/content/tables");
     for (auto _ : state) {
         runtime.LoadSceneNow(importer::kImportSceneName);
         runtime.Step();

@@ -11,4 +11,5 @@ target_link_libraries(lastwall-import PRIVATE lastwall_importers)
 target_compile_definitions(lastwall-import PRIVATE
     LASTWALL_TABLES_DIR="${CMAKE_SOURCE_DIR}/content/tables"
     LASTWALL_IMPORT_DATA_DIR="${CMAKE_BINARY_DIR}/import-data"
-    LASTWALL_ROOMS_DIR="${CMAKE_SOURCE_DIR}/content/rooms")
+    LASTWALL_ROOMS_DIR="${CMAKE_SOURCE_DIR}/content/rooms"
+    LASTWALL_DEFAULT_RESOURCE_DIR="${LASTWALL_RESOURCE_DIR}")

@@ -14,11 +14,14 @@
 
 namespace engine {
 
+// The build's packaged resource folder.
+const char* DefaultResourceDir();
+
 struct RuntimeOptions {
     bool headless = true;
     // Persistent data folder; created when missing. Empty: no preference file is written.
     std::string dataDir;
-    std::string resourceDir = LASTWALL_DEFAULT_RESOURCE_DIR;
+    std::string resourceDir = DefaultResourceDir();
     uint64_t seed = 1;
     // Frame time of headless frames (Step()).
     double fixedDt = 1.0 / 60.0;

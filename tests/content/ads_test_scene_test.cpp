@@ -12,6 +12,7 @@
 #include "platform/net/network.h"
 #include "platform/services/local_ad_mediation_service.h"
 #include "services/ads/ad_mediation_sample.h"
+#include "support/build_paths.h"
 #include "support/game_run.h"
 #include "support/temp_dir.h"
 
@@ -32,7 +33,7 @@ std::string ShownKind(const platform::LocalAdMediationService& service) {
     return service.shownAd()->transform()->Find("Kind")->gameObject()->GetComponent<Text>()->text();
 }
 
-const std::filesystem::path kShots = LASTWALL_BINARY_DIR "/test-shots";
+const std::filesystem::path kShots = lastwall::testing::BinaryDir() + "/test-shots";
 
 TEST(AdsTestScene, TheFiveButtonsDriveTheService) {
     lastwall::testing::TempDir data;

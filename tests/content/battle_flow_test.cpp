@@ -16,6 +16,7 @@
 #include "engine/sdl/headless_front_end.h"
 #include "engine/ui/text.h"
 #include "platform/net/network.h"
+#include "support/build_paths.h"
 #include "support/game_run.h"
 #include "support/temp_dir.h"
 
@@ -38,7 +39,8 @@ std::string FirstLine(const std::filesystem::path& path) {
 // The scripted input of tests/data/NAME.
 InputTimeline Script(const std::string& name) {
     InputTimeline timeline;
-    EXPECT_TRUE(engine::LoadInputScript(LASTWALL_SOURCE_DIR "/tests/data/" + name, timeline));
+    EXPECT_TRUE(
+        engine::LoadInputScript(lastwall::testing::SourceDir() + "/tests/data/" + name, timeline));
     return timeline;
 }
 

@@ -1,6 +1,7 @@
 // Level 1 in a window under a virtual display, played by the hero's hold script.
 #include <gtest/gtest.h>
 
+#include "support/build_paths.h"
 #include "support/game_run.h"
 
 using lastwall::testing::DistinctColours;
@@ -14,7 +15,8 @@ TEST(BattleWindow, TheHoldScriptPlaysLevelOneInAWindowAndItsPictureIsNotBlank) {
     GameRun run;
     const int status = run.Start(
         "SDL_AUDIODRIVER=dummy " + lastwall::testing::XvfbPrefix(),
-        "--level 1 --input " LASTWALL_SOURCE_DIR "/tests/data/hero_hold_level1.txt", 1500);
+        "--level 1 --input " + lastwall::testing::SourceDir() + "/tests/data/hero_hold_level1.txt",
+        1500);
     ASSERT_EQ(status, 0) << run.Output();
     ASSERT_TRUE(std::filesystem::exists(run.shot()));
     EXPECT_GE(DistinctColours(run.shot()), 32) << "the picture is nearly blank";

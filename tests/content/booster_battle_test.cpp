@@ -23,6 +23,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/battle_scene.h"
+#include "support/build_paths.h"
 #include "support/game_run.h"
 #include "support/log_capture.h"
 
@@ -107,7 +108,7 @@ TEST(BoosterBattle, TheGrenadeAndTheRocketStrikeFiredFromTheirSlots) {
     // A picture of the field a tenth of a second into the grenade's blast.
     ASSERT_TRUE(
         scene.runtime().RunUntil([&] { return log.Count("GGGGGGGGGG Granade radius = ") > 0; }, 6));
-    const auto shot = std::filesystem::path(LASTWALL_BINARY_DIR) / "booster-battle.png";
+    const auto shot = std::filesystem::path(lastwall::testing::BinaryDir()) / "booster-battle.png";
     std::filesystem::remove(shot);
     scene.frontEnd().SetScreenshot(shot.string(), engine::Time::frameCount() + 6);
     scene.runtime().RunFrames(end - engine::Time::frameCount());
@@ -210,10 +211,11 @@ TEST(BoosterBattle, AFiringThatCannotRunKeepsItsCharge) {
 // The seed the hold script's header names: level 5 played by that script leaves a coin drop.
 TEST(BoosterBattle, TheHoldScriptsSeedDropsACoinOnLevelFive) {
     lastwall::testing::GameRun run;
-    const int status = run.Start("",
-                                 "--headless --level 5 --seed 12 --input " LASTWALL_SOURCE_DIR
-                                 "/tests/data/hero_hold_level1.txt",
-                                 5400);
+    const int status =
+        run.Start("",
+                  "--headless --level 5 --seed 12 --input " + lastwall::testing::SourceDir() +
+                      "/tests/data/hero_hold_level1.txt",
+                  5400);
     ASSERT_EQ(status, 0) << run.Output();
     EXPECT_NE(run.LogFile().find("BonusSystem: SetBonus _bonusType=coinType"), std::string::npos)
         << "pick a seed that drops coins and name it in the script's header";

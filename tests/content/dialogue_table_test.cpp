@@ -10,12 +10,13 @@
 
 #include "core/profile/profile_test_support.h"
 #include "core/tables/scratch_runtime.h"
+#include "support/build_paths.h"
 
 namespace lastwall {
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kPackaged = LASTWALL_DEFAULT_RESOURCE_DIR;
+const fs::path kPackaged = lastwall::testing::ResourceDir();
 
 nlohmann::json Decrypted(const fs::path& file) {
     const std::string json = testing::DecryptWithOpenSsl(testing::ReadText(file));

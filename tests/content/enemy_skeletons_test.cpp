@@ -9,6 +9,7 @@
 #include "engine/anim/skeleton_json.h"
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
+#include "support/build_paths.h"
 
 TEST(EnemySkeletons, EveryKindHasItsAnimationsEventsAndArt) {
     engine::Runtime runtime;
@@ -22,7 +23,7 @@ TEST(EnemySkeletons, EveryKindHasItsAnimationsEventsAndArt) {
         SCOPED_TRACE(kind);
         const std::string path = "Skeletons/zombie" + std::to_string(kind);
         auto data = engine::SkeletonJson::ReadFile(
-            (std::filesystem::path(LASTWALL_DEFAULT_RESOURCE_DIR) / (path + ".json")).string());
+            (std::filesystem::path(lastwall::testing::ResourceDir()) / (path + ".json")).string());
         ASSERT_FALSE(data->isPlaceholder());
         for (const char* name : animations) EXPECT_NE(data->FindAnimation(name), nullptr) << name;
         for (const char* name : events) EXPECT_NE(data->FindEvent(name), nullptr) << name;

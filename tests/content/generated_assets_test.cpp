@@ -13,12 +13,14 @@
 #include <sstream>
 #include <string>
 
+#include "support/build_paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kResources = LASTWALL_DEFAULT_RESOURCE_DIR;
-const fs::path kSources = LASTWALL_SOURCE_DIR;
+const fs::path kResources = lastwall::testing::ResourceDir();
+const fs::path kSources = lastwall::testing::SourceDir();
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/build_paths.h"
 #include "support/game_run.h"
 #include "support/saved_game.h"
 
@@ -15,7 +16,7 @@ namespace {
 using lastwall::testing::GameRun;
 
 std::string Script(const std::string& name) {
-    return std::string(LASTWALL_SOURCE_DIR) + "/tests/data/" + name;
+    return lastwall::testing::SourceDir() + "/tests/data/" + name;
 }
 
 nlohmann::json SavedRecord(const std::filesystem::path& data) {

@@ -13,6 +13,7 @@
 #include "platform/services/alert_dialog.h"
 #include "platform/services/local_remote_config_service.h"
 #include "services/services_test_support.h"
+#include "support/build_paths.h"
 #include "support/temp_dir.h"
 
 using lastwall::PlayerProfile;
@@ -105,7 +106,7 @@ TEST(LiveServicesRoad, ANewerRemoteVersionAsksForTheUpdateOverTheHomeScreen) {
         << R"({"versionRemoteSettings":"301","newVersionToUpdate":"9.0.0"})";
     GameRun run(data, true);
     const std::filesystem::path shot =
-        std::filesystem::path(LASTWALL_BINARY_DIR) / "test-shots" / "update_prompt.png";
+        std::filesystem::path(lastwall::testing::BinaryDir()) / "test-shots" / "update_prompt.png";
     std::filesystem::create_directories(shot.parent_path());
     run.frontEnd->SetScreenshot(shot.string(), 1000);
     run.RunTo(1000);
@@ -137,8 +138,8 @@ TEST(LiveServicesRoad, TheBackKeyAndConfirmMinimiseTheGameFromTheHomeScreen) {
     input.KeyPress(1500, engine::KeyCode::Escape);
     engine::LogCapture log;
     GameRun run(data, false, input);
-    const std::filesystem::path shot =
-        std::filesystem::path(LASTWALL_BINARY_DIR) / "test-shots" / "minimise_confirm.png";
+    const std::filesystem::path shot = std::filesystem::path(lastwall::testing::BinaryDir()) /
+                                       "test-shots" / "minimise_confirm.png";
     std::filesystem::create_directories(shot.parent_path());
     run.frontEnd->SetScreenshot(shot.string(), 1530);
     run.RunTo(1530);

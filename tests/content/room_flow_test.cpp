@@ -14,6 +14,7 @@
 #include "core/profile/player_profile.h"
 #include "engine/core/prefs.h"
 #include "engine/engine.h"
+#include "support/build_paths.h"
 #include "support/game_run.h"
 
 namespace fs = std::filesystem;
@@ -73,7 +74,7 @@ std::vector<nlohmann::json> RoomEvents(const fs::path& dataDir, const std::strin
 fs::path ResourcesWithLevelZero(const fs::path& folder, const std::string& levelZero) {
     const fs::path resources = folder / "resources";
     fs::create_directories(resources / "RoomLevels");
-    for (const auto& entry : fs::directory_iterator(LASTWALL_DEFAULT_RESOURCE_DIR))
+    for (const auto& entry : fs::directory_iterator(lastwall::testing::ResourceDir()))
         if (entry.path().filename() != "RoomLevels")
             fs::create_symlink(entry.path(), resources / entry.path().filename());
     std::ofstream(resources / "RoomLevels/roomLevel0.json") << levelZero;
@@ -81,7 +82,7 @@ fs::path ResourcesWithLevelZero(const fs::path& folder, const std::string& level
 }
 
 std::string Args(const std::string& script) {
-    return "--scene RoomGame --input " LASTWALL_SOURCE_DIR "/tests/data/" + script;
+    return "--scene RoomGame --input " + lastwall::testing::SourceDir() + "/tests/data/" + script;
 }
 }  // namespace
 
@@ -128,7 +129,7 @@ TEST(RoomFlow, AStrongerEnemyInTheFirstRoomLosesTheLevel) {
     WriteSave(data, 1, 0, 0);
     // A level 0 whose middle room holds an enemy 9.
     nlohmann::json level = nlohmann::json::parse(
-        ReadFile(fs::path(LASTWALL_DEFAULT_RESOURCE_DIR) / "RoomLevels/roomLevel0.json"));
+        ReadFile(fs::path(lastwall::testing::ResourceDir()) / "RoomLevels/roomLevel0.json"));
     level["columns"][1]["columnCells"][0]["cellObjects"][0]["value"] = 9;
     const fs::path resources = ResourcesWithLevelZero(run.folder, level.dump());
 
@@ -196,11 +197,11 @@ TEST(RoomFlow, ARestartFromThePauseMenuPaysEnergyOrSendsThePlayerHome) {
         GameRun run;
         const fs::path data = run.folder / "data";
         WriteSave(data, 6, 1, 0, c.stored);
-        ASSERT_EQ(
-            run.Start("",
-                      "--headless --input " LASTWALL_SOURCE_DIR "/tests/data/room-restart.input",
-                      1100),
-            0);
+        ASSERT_EQ(run.Start("",
+                            "--headless --input " + lastwall::testing::SourceDir() +
+                                "/tests/data/room-restart.input",
+                            1100),
+                  0);
         const std::string out = run.Output();
         const size_t started = out.find("Runtime:: scene 'RoomGame' loaded");
         ASSERT_NE(started, std::string::npos)

@@ -9,6 +9,7 @@
 #include "core/profile/player_profile.h"
 #include "core/profile/profile_test_support.h"
 #include "engine/core/application.h"
+#include "support/build_paths.h"
 #include "support/game_run.h"
 
 namespace {
@@ -32,7 +33,7 @@ nlohmann::json SavedRecord(const std::filesystem::path& data) {
     return nlohmann::json::parse(line);
 }
 
-const std::string kScripts = LASTWALL_SOURCE_DIR "/tests/data/";
+const std::string kScripts = lastwall::testing::SourceDir() + "/tests/data/";
 
 }  // namespace
 

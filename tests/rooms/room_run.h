@@ -15,6 +15,7 @@
 #include "rooms/board/cell.h"
 #include "rooms/hero/room_player.h"
 #include "rooms/ui/room_game_manager.h"
+#include "support/build_paths.h"
 #include "support/temp_dir.h"
 
 namespace lastwall::testing {
@@ -26,7 +27,7 @@ class RoomRun {
 public:
     RoomRun() {
         namespace fs = std::filesystem;
-        const fs::path packaged = LASTWALL_DEFAULT_RESOURCE_DIR;
+        const fs::path packaged = lastwall::testing::ResourceDir();
         for (const auto& entry : fs::directory_iterator(packaged))
             if (entry.path().filename() != "RoomLevels")
                 fs::create_symlink(entry.path(), resources_ / entry.path().filename());

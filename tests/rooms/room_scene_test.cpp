@@ -10,6 +10,7 @@
 #include "rooms/objects/health_bar.h"
 #include "rooms/objects/room_enemy.h"
 #include "rooms/room_run.h"
+#include "support/build_paths.h"
 
 using namespace engine;
 using lastwall::PlayerProfile;
@@ -50,7 +51,7 @@ TEST(RoomScene, LevelZeroShowsItsRoomsHeroAndObjects) {
     EXPECT_EQ(unit->health, 3);
     EXPECT_FALSE(unit->haveHelmet);
     EXPECT_FALSE(enemy->iconItem->gameObject()->activeSelf());
-    const auto shot = std::filesystem::path(LASTWALL_BINARY_DIR) / "room-level0.png";
+    const auto shot = std::filesystem::path(lastwall::testing::BinaryDir()) / "room-level0.png";
     run.frontEnd().SetScreenshot(shot.string(), Time::frameCount() + 30);
     run.runtime().RunFrames(32);
     EXPECT_TRUE(std::filesystem::exists(shot));

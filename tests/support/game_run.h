@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "support/build_paths.h"
+
 namespace lastwall::testing {
 
 // Distinct colours of a PNG (capped at 64), or -1 when it cannot be read.
@@ -41,9 +43,10 @@ struct GameRun {
     // `prefix` goes before the program (env, xvfb-run); returns the exit status.
     int Start(const std::string& prefix, const std::string& args, int frames = 60,
               const std::string& shotName = "shot.png") {
-        std::string command = prefix + " " LASTWALL_BINARY_DIR "/lastwall --frames " +
-                              std::to_string(frames) + " --data-dir " + (folder / "data").string() +
-                              " --screenshot " + shot(shotName).string() + " " + args + " > " +
+        std::string command = prefix + " " + lastwall::testing::BinaryDir() +
+                              "/lastwall --frames " + std::to_string(frames) + " --data-dir " +
+                              (folder / "data").string() + " --screenshot " +
+                              shot(shotName).string() + " " + args + " > " +
                               (folder / "out.txt").string() + " 2>&1";
         return std::system(command.c_str());
     }
@@ -63,7 +66,7 @@ struct GameRun {
 // buffer for the sanitizer build. Tests run in parallel, so each process starts its search for a
 // free display number at a place of its own (xvfb-run -a alone races when started together).
 inline std::string XvfbPrefix() {
-    return "env LSAN_OPTIONS=suppressions=" LASTWALL_SOURCE_DIR
+    return "env LSAN_OPTIONS=suppressions=" + lastwall::testing::SourceDir() +
            "/tests/engine/sdl/lsan_suppressions.txt:print_suppressions=0"
            " xvfb-run -a -n " +
            std::to_string(100 + getpid() % 800) + " -s '-screen 0 1280x720x24'";

@@ -18,6 +18,7 @@
 #include "core/profile/player_profile.h"
 #include "core/profile/plr_prof_data.h"
 #include "platform/json/record.h"
+#include "support/build_paths.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -33,7 +34,7 @@ std::string ReadAll(const std::filesystem::path& file) {
 // The headless game over `data`, with developer keys that set the levels passed once and then add
 // 999,999 coins every 2.5 s, each change saved on its own.
 pid_t StartGame(const std::filesystem::path& data, const std::filesystem::path& script) {
-    const std::vector<std::string> args = {LASTWALL_BINARY_DIR "/lastwall",
+    const std::vector<std::string> args = {lastwall::testing::BinaryDir() + "/lastwall",
                                            "--headless",
                                            "--seed",
                                            "1",

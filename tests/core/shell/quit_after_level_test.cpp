@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/build_paths.h"
 #include "support/game_run.h"
 
 using lastwall::testing::GameRun;
@@ -16,7 +17,7 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-const std::string kData = LASTWALL_SOURCE_DIR "/tests/data/";
+const std::string kData = lastwall::testing::SourceDir() + "/tests/data/";
 }  // namespace
 
 // The level ends by the debug win or lose button; the run ends once the result panel has shown

@@ -17,11 +17,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "support/build_paths.h"
 
 namespace lastwall {
 namespace {
 
-constexpr const char* kPackaged = LASTWALL_BINARY_DIR "/resources";
+const std::string kPackaged = lastwall::testing::BinaryDir() + "/resources";
 
 // The resources the build made from the design tables, read the way the game reads them.
 class PackagedTables : public ::testing::Test {

@@ -8,12 +8,14 @@
 #include "engine/anim/skeleton.h"
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
+#include "support/build_paths.h"
 
 using namespace engine;
 
 namespace {
 
-const std::string kWalker = LASTWALL_SOURCE_DIR "/tests/engine/anim/fixtures/walker.json";
+const std::string kWalker =
+    lastwall::testing::SourceDir() + "/tests/engine/anim/fixtures/walker.json";
 
 const std::string kLegSkin = R"("leg": {"leg": {"sprite": "Skeletons/leg", "width": 0.2,
                                                  "height": 1}})";

@@ -5,6 +5,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/anim/skeleton_json.h"
 #include "engine/engine.h"
+#include "support/build_paths.h"
 
 using namespace engine;
 
@@ -13,8 +14,8 @@ namespace {
 // The walker as a unit's view builds it: a combined skin laid over the default one.
 struct Walker {
     Walker() {
-        data =
-            SkeletonJson::ReadFile(LASTWALL_SOURCE_DIR "/tests/engine/anim/fixtures/walker.json");
+        data = SkeletonJson::ReadFile(lastwall::testing::SourceDir() +
+                                      "/tests/engine/anim/fixtures/walker.json");
         view = CreateObject("Walker")->AddComponent<SkeletonAnimation>();
         view->SetSkeletonData(data);
     }

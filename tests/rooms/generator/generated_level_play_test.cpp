@@ -5,6 +5,7 @@
 #include "rooms/generator/room_level_generator.h"
 #include "rooms/generator/winnability_check.h"
 #include "rooms/room_run.h"
+#include "support/build_paths.h"
 
 using namespace lastwall;
 
@@ -69,7 +70,7 @@ TEST(GeneratedRoomLevel, ThePlannedRouteWinsInTheRoomScene) {
 TEST(GeneratedRoomLevel, PackagedLevelsBuildTheirBoards) {
     for (int number : {4, 45, 130}) {
         const std::optional<std::string> text =
-            ReadWholeFile(LASTWALL_DEFAULT_RESOURCE_DIR "/RoomLevels/roomLevel" +
+            ReadWholeFile(lastwall::testing::ResourceDir() + "/RoomLevels/roomLevel" +
                           std::to_string(number) + ".json");
         ASSERT_TRUE(text) << number;
         const LevelData level = *LevelFromJson(*text).level;

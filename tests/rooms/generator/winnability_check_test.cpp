@@ -8,14 +8,16 @@
 #include "core/tables/whole_file.h"
 #include "rooms/board/level_file.h"
 #include "rooms/generator/room_level_generator.h"
+#include "support/build_paths.h"
 
 using namespace lastwall;
 
 namespace {
 
 LevelData HandMade(int number) {
-    const std::optional<std::string> text = ReadWholeFile(
-        LASTWALL_SOURCE_DIR "/content/rooms/roomLevel" + std::to_string(number) + ".json");
+    const std::optional<std::string> text =
+        ReadWholeFile(lastwall::testing::SourceDir() + "/content/rooms/roomLevel" +
+                      std::to_string(number) + ".json");
     EXPECT_TRUE(text);
     return *LevelFromJson(text.value_or("")).level;
 }
@@ -105,7 +107,8 @@ TEST(WinnabilityCheck, BoardsTheGameCannotShowFail) {
 // next one has none.
 TEST(WinnabilityCheck, PictureCountsMatchThePackagedArt) {
     auto exists = [](const std::string& picture) {
-        return std::filesystem::exists(LASTWALL_BINARY_DIR "/resources/" + picture + ".png");
+        return std::filesystem::exists(lastwall::testing::BinaryDir() + "/resources/" + picture +
+                                       ".png");
     };
     struct Case {
         const char* prefix;

@@ -14,6 +14,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/render/sprites.h"
 #include "services/dialogue/dialogue_manager.h"
+#include "support/build_paths.h"
 
 namespace lastwall::testing {
 
@@ -81,7 +82,7 @@ public:
     // their own and every other speaker the Default_ ones.
     void CopyPortraits() {
         std::filesystem::copy(
-            std::filesystem::path(LASTWALL_DEFAULT_RESOURCE_DIR) / "CharactersEmotions",
+            std::filesystem::path(lastwall::testing::ResourceDir()) / "CharactersEmotions",
             locale_.resources() / "CharactersEmotions");
     }
 

@@ -10,6 +10,7 @@
 #include "services/remote/ads_key_link.h"
 #include "services/remote/remote_settings_my.h"
 #include "services/services_test_support.h"
+#include "support/build_paths.h"
 
 using lastwall::AdsKeyLink;
 using lastwall::PlayerProfile;
@@ -196,7 +197,7 @@ TEST_F(ApplySettings, TheFallbackAppliesOnceAsDefaultOnANewProfileAndAsCachedLat
 
 // The packaged configuration names only keys the game reads, each with a value of its type.
 TEST_F(ApplySettings, ThePackagedConfigurationAppliesWithoutAMistypedKey) {
-    const std::string text = lastwall::testing::ReadText(LASTWALL_DEFAULT_RESOURCE_DIR
+    const std::string text = lastwall::testing::ReadText(lastwall::testing::ResourceDir() +
                                                          "/RemoteConfig/remoteConfig.json");
     ASSERT_FALSE(text.empty());
     Apply(text, ConfigOrigin::Remote);

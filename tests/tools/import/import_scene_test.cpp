@@ -10,6 +10,7 @@
 
 #include "core/tables/scratch_runtime.h"
 #include "engine/core/log.h"
+#include "support/build_paths.h"
 
 namespace lastwall::importer {
 namespace {
@@ -24,7 +25,7 @@ size_t FilesIn(const std::filesystem::path& folder) {
 // The whole tool scene on the design tables, as the build runs it.
 TEST(ImportScene, TheDesignTablesImportWhole) {
     testing::ScratchRuntime scratch;
-    RegisterImportScene(LASTWALL_SOURCE_DIR "/content/tables");
+    RegisterImportScene(lastwall::testing::SourceDir() + "/content/tables");
     scratch.runtime().LoadSceneNow(kImportSceneName);
     scratch.runtime().Step();
     EXPECT_TRUE(EveryImportSucceeded());
@@ -41,7 +42,7 @@ TEST(ImportScene, TheDesignTablesImportWhole) {
 TEST(ImportScene, OneBrokenTableFailsTheImport) {
     testing::ScratchRuntime scratch;
     for (const auto& entry :
-         std::filesystem::directory_iterator(LASTWALL_SOURCE_DIR "/content/tables")) {
+         std::filesystem::directory_iterator(lastwall::testing::SourceDir() + "/content/tables")) {
         std::filesystem::copy(entry.path(), scratch.root() / entry.path().filename());
     }
     scratch.WriteFile("zombieData.tsv", "\n\nidUnit\n0\n");
@@ -67,7 +68,7 @@ TEST(ImportScene, ARecordThatCannotBeWrittenFailsItsImport) {
         testing::ScratchRuntime scratch;
         scratch.WriteFile(c.blocked, "a plain file");
         engine::LogCapture log;
-        RegisterImportScene(LASTWALL_SOURCE_DIR "/content/tables");
+        RegisterImportScene(lastwall::testing::SourceDir() + "/content/tables");
         scratch.runtime().LoadSceneNow(kImportSceneName);
         scratch.runtime().Step();
         EXPECT_FALSE(EveryImportSucceeded()) << c.blocked;
@@ -85,8 +86,8 @@ TEST(ImportTool, ExitsWithOneWhenARecordCannotBeWritten) {
     testing::ScratchRuntime scratch;
     scratch.WriteFile("out/Units", "a plain file");
     const std::string output = (scratch.root() / "output.txt").string();
-    const std::string command = LASTWALL_BINARY_DIR "/lastwall-import --tables " LASTWALL_SOURCE_DIR
-                                                    "/content/tables --out " +
+    const std::string command = lastwall::testing::BinaryDir() + "/lastwall-import --tables " +
+                                lastwall::testing::SourceDir() + "/content/tables --out " +
                                 (scratch.root() / "out").string() + " --data-dir " +
                                 (scratch.root() / "data").string() + " > " + output + " 2>&1";
     const int status = std::system(command.c_str());

@@ -6,6 +6,7 @@
 #include "core/tables/whole_file.h"
 #include "import_fixture.h"
 #include "rooms/board/level_file.h"
+#include "support/build_paths.h"
 
 namespace lastwall::importer {
 namespace {
@@ -119,9 +120,10 @@ protected:
     }
 
     void WriteHandMade(int number) {
-        scratch.WriteFile("rooms/roomLevel" + std::to_string(number) + ".json",
-                          *ReadWholeFile(LASTWALL_SOURCE_DIR "/content/rooms/roomLevel" +
-                                         std::to_string(number % 2) + ".json"));
+        scratch.WriteFile(
+            "rooms/roomLevel" + std::to_string(number) + ".json",
+            *ReadWholeFile(lastwall::testing::SourceDir() + "/content/rooms/roomLevel" +
+                           std::to_string(number % 2) + ".json"));
     }
 };
 
@@ -236,7 +238,7 @@ TEST_F(RoomLevelImport, ALevelThatCannotBeWonFailsTheImportWithItsReason) {
 // The shipped table under the build's seed and others: every level is won, and the files depend
 // on the seed alone.
 TEST_F(RoomLevelImport, TheShippedTablePassesAndASeedGivesTheSameFiles) {
-    const std::string shipped = LASTWALL_SOURCE_DIR "/content/tables";
+    const std::string shipped = lastwall::testing::SourceDir() + "/content/tables";
     std::map<uint32_t, std::map<std::string, std::string>> runs;
     for (uint32_t seed : {1u, 2u, 3u}) {
         ReadCVSRoomLevels* import = Import(seed, shipped);
