@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/workers.h"
 #include "engine/detail/main_thread_queue.h"
 #include "engine/detail/prefs_store.h"
 
@@ -46,6 +47,8 @@ Runtime::~Runtime() {
     detail::PrefsStore::Flush();
     detail::PrefsStore::Close();
     frontEnd_.reset();
+    // The last runtime takes every worker thread with it: none outlives the game.
+    if (!previous_) Workers::StopAll();
     current = previous_;
 }
 
