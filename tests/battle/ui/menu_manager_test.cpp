@@ -1,5 +1,6 @@
-// The battle menu over the real defence scene: the three level starts, the scene changes with
-// their energy rules, the refund after a win, the loading bar and the debug tap lock.
+// The battle menu over the real defence scene: the three level starts, the hero hidden by the
+// victory, the scene changes with their energy rules, the refund after a win, the loading bar and
+// the debug tap lock.
 #include <gtest/gtest.h>
 
 #include "battle/state/battle_services.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "services/ads/ads_manager.h"
 #include "support/battle_scene.h"
+#include "tests/battle/hero/hero_scene.h"
 
 using namespace lastwall;
 using lastwall::testing::BattleScene;
@@ -63,6 +65,18 @@ TEST(MenuManager, WithoutTheTutorialModuleADialogueEndsAtOnceAndTheLevelStarts) 
         EXPECT_FALSE(PlayerProfile::isFirstStartMode());
         EXPECT_TRUE(scene.menu().UI->activeSelf());
     }
+}
+
+// The victory panel opens with the hero gone from the wall.
+TEST(MenuManager, TheVictoryHidesTheHero) {
+    BattleScene scene(lastwall::testing::PistolOnly);
+    PlayerController* hero = scene.battle().Player;
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(hero->gameObject()->activeInHierarchy());
+    scene.battle().Victory();
+    scene.runtime().RunFrames(3);
+    EXPECT_TRUE(scene.menu().VictotyUI->activeSelf());
+    EXPECT_FALSE(hero->gameObject()->activeInHierarchy());
 }
 
 TEST(MenuManager, NextLevelTakesTheRoomDetourGoesHomeOrLoadsTheNextLevel) {
