@@ -155,17 +155,22 @@ void ExpectSpots(const lastwall::testing::Picture& picture, const std::vector<Sp
 }
 }  // namespace
 
-// The player's road after a fresh start of the program: the home's autopilot takes the room
-// detour, and the room's next button opens the level after the one won.
+// The player's road: level 1 won, then, at the next start of the program, the home's autopilot
+// takes the room detour, and the room's next button opens the level after the one won, whose
+// dialogue is read before it starts.
 TEST(RoomFlow, LevelZeroIsWonAndItsNextButtonOpensTheNextDefenceLevel) {
     GameRun run;
     const fs::path data = run.folder / "data";
-    WriteSave(data, 1, 0, 0);
+    const std::string scripts = lastwall::testing::SourceDir() + "/tests/data/";
     ASSERT_EQ(run.Start("",
-                        "--headless --input " + lastwall::testing::SourceDir() +
-                            "/tests/data/room0-win-next.input",
-                        1800),
-              0);
+                        "--headless --level 1 --quit-after-level --input " + scripts +
+                            "hero_hold_level1.txt",
+                        5400),
+              0)
+        << run.Output();
+    ASSERT_EQ(Save(data)["LevelReached"], 1);
+    const int coins = Save(data)["Coins"];
+    ASSERT_EQ(run.Start("", "--headless --input " + scripts + "room0-win-next.input", 1800), 0);
     const std::string out = run.Output();
     const size_t won =
         out.find("RoomGameManager::MinusCurrentNumRoomItems::currentNumRoomItems::ShowVictoryWin");
@@ -180,8 +185,14 @@ TEST(RoomFlow, LevelZeroIsWonAndItsNextButtonOpensTheNextDefenceLevel) {
 
     const nlohmann::json save = Save(data);
     EXPECT_EQ(save["RoomsLevelReached"], 1) << save.dump();
-    EXPECT_EQ(save["Coins"], 100);  // the room reward; level 0 has no chests
     EXPECT_EQ(save["CurrentLevelPlay"], 2);
+    EXPECT_EQ(save["Coins"], coins + 100);  // the room reward; level 0 has no chests
+    // Level 1 reported its success once, when it was won.
+    size_t defenceSuccesses = 0;
+    std::istringstream lines(ReadFile(data / "analytics.jsonl"));
+    for (std::string line; std::getline(lines, line);)
+        defenceSuccesses += line.find("{\"event\":\"qn4_EndLevelSuccess\"") == 0;
+    EXPECT_EQ(defenceSuccesses, 1u);
     ASSERT_EQ(RoomEvents(data, "qn4_0_StartLevel").size(), 1u);
     // Reported once, at the end, by the victory panel.
     const auto successes = RoomEvents(data, "qn4_EndLevelSuccess");
