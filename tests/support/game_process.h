@@ -76,7 +76,7 @@ public:
             }
             if (seen >= count) break;
             if (!running() || std::chrono::steady_clock::now() > giveUp) return false;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }
