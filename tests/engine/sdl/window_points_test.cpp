@@ -1,5 +1,6 @@
-// The game's 1280 x 720 screen letterboxed into windows of several shapes, on SDL's own offscreen
-// video driver: where fingers, the mouse and the wheel land, and what a screenshot holds.
+// The game's 1280 x 720 screen letterboxed into windows of several shapes, on SDL's dummy video
+// driver (windows in memory): where fingers, the mouse and the wheel land, and what a screenshot
+// holds.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ struct LetterboxedWindow {
     Vec2 offset;      // the picture's top left corner in the window
 
     LetterboxedWindow(int w, int h) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = SDL_CreateWindow("test", 0, 0, w, h, SDL_WINDOW_RESIZABLE);
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
