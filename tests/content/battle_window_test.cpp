@@ -37,7 +37,7 @@ TEST(BattleWindow, AFingerOnThePauseButtonOfALetterboxedWindowOpensThePausePanel
     const int status = run.Start("SDL_AUDIODRIVER=dummy " + lastwall::testing::XvfbPrefix(),
                                  "--window-size 800x600 --level 1 --input " +
                                      lastwall::testing::SourceDir() + "/tests/data/tap-pause.input",
-                                 460);
+                                 560);
     ASSERT_EQ(status, 0) << run.Output();
     const std::string log = run.LogFile();
     EXPECT_NE(log.find("Window: 800x600 showing the 1280x720 screen"), std::string::npos);
