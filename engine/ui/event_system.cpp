@@ -40,6 +40,11 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return it != pointers_.end() && it->second.hover.get() != nullptr;
 }
 
+bool EventSystem::IsPressTakenByUi(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && it->second.down && it->second.takenByUi;
+}
+
 void EventSystem::Process() {
     if (Input::touchCount() > 0) {
         for (const Touch& t : Input::touches()) {
@@ -69,6 +74,20 @@ void EventSystem::Process() {
         auto hits = UiSystem::Raycast(position);
         p.hover = hits.empty() ? nullptr : hits.front().gameObject();
     }
+    if (Vec2 notches = Input::mouseScrollDelta(); notches.x != 0 || notches.y != 0)
+        Scroll(p, position, notches);
+}
+
+void EventSystem::Scroll(PointerState& p, Vec2 position, Vec2 notches) {
+    auto hits = UiSystem::Raycast(position);
+    GameObject* target =
+        GetEventHandler<IScrollHandler>(hits.empty() ? nullptr : hits.front().gameObject());
+    if (!target) return;
+    PointerEventData data = p.data;
+    data.position = position;
+    data.scrollDelta = notches;
+    data.pointerCurrentRaycast = hits.front().gameObject();
+    HandlerOn<IScrollHandler>(target)->OnScroll(data);
 }
 
 void EventSystem::Refresh(PointerState& p) {
@@ -91,6 +110,7 @@ void EventSystem::Press(PointerState& p, Vec2 position) {
     p.data.pressEventCamera = hits.empty() ? nullptr : hits.front().canvas->eventCamera();
     p.pressRealtime = Time::realtimeSinceStartup();
     p.down = true;
+    p.takenByUi = hit != nullptr;
 
     GameObject* press = GetEventHandler<IPointerDownHandler>(hit);
     p.press = press;
@@ -144,6 +164,7 @@ void EventSystem::Release(PointerState& p, Vec2 position) {
         if (auto* end = HandlerOn<IEndDragHandler>(p.drag.get())) end->OnEndDrag(p.data);
 
     p.down = false;
+    p.takenByUi = false;
     p.press = p.rawPress = p.drag = p.hold = nullptr;
     p.data.dragging = false;
     p.data.eligibleForClick = false;
