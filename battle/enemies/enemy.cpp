@@ -70,7 +70,10 @@ GameState Enemy::GameStateGetSet() {
 }
 
 void Enemy::OnEnable() {
-    if (GameManager::Instance) GameManager::Instance->AddListener(this);
+    GameManager* battle = GameManager::Instance.get();
+    if (battle) battle->AddListener(this);
+    // This life missed the offer's IPause: its reset holds it until the offer's IUnPause.
+    paused_ = battle && battle->IsContinueOfferOpen();
     isPlaying = true;
     catchErrorStr = "";
 }
@@ -198,6 +201,7 @@ void Enemy::StartReset() {
         ApplyBonus(*pendingGroup_);
         pendingGroup_.reset();
     }
+    if (paused_) IPause();
 }
 
 void Enemy::CopyUnitRow() {
@@ -264,7 +268,14 @@ void Enemy::SetupFromRow() {
             SetEnemyState(ENEMYSTATE::WALK);
             break;
     }
+    ReleaseHealthBar();
     StartCoroutine(AddHealthBar());
+}
+
+void Enemy::ReleaseHealthBar() {
+    if (healthBar) healthBar->DestroyHealthBar();
+    // Back in the pool the bar may go to another enemy.
+    healthBar = nullptr;
 }
 
 engine::Routine Enemy::AddHealthBar() {
@@ -281,7 +292,15 @@ engine::Routine Enemy::AddHealthBar() {
 }
 
 void Enemy::FinishSpawning() {
-    if (enemyState == ENEMYSTATE::SPAWNING && isPlaying) SetEnemyState(ENEMYSTATE::WALK);
+    if (StateInPlay() == ENEMYSTATE::SPAWNING && (isPlaying || paused_))
+        SetEnemyStateWhenPlaying(ENEMYSTATE::WALK);
+}
+
+void Enemy::SetEnemyStateWhenPlaying(ENEMYSTATE state) {
+    if (paused_)
+        tmp_state = state;
+    else
+        SetEnemyState(state);
 }
 
 void Enemy::ActivateBoxCol2D() {
@@ -498,7 +517,7 @@ void Enemy::RollDrop() {
 void Enemy::Die(bool manualReDie, bool isHeadshot) {
     if (isDead && !manualReDie) return;
     const bool firstDeath = !killCounted_;
-    if (healthBar) healthBar->DestroyHealthBar();
+    ReleaseHealthBar();
     isPlaying = false;
     if (GameManager::Instance) GameManager::Instance->RemoveListener(this);
     isPlayerDetected = false;
@@ -556,6 +575,7 @@ engine::Routine Enemy::DisableEnemy(float delay) {
 }
 
 void Enemy::IPause() {
+    paused_ = true;
     tmp_state = enemyState;
     IGameOver();
 }
@@ -567,6 +587,7 @@ void Enemy::IGameOver() {
 }
 
 void Enemy::IUnPause(float spendTime) {
+    paused_ = false;
     isPlaying = true;
     SetEnemyState(tmp_state);
     timePause = spendTime;

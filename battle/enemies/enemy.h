@@ -182,6 +182,11 @@ protected:
     virtual void ResetAttacks() {}
     // The first-frame set-up, run from the reset.
     void SetupFromRow();
+    // A delayed step's change of state: at once, or, while the offer's pause holds the enemy, the
+    // state it takes back when the pause ends.
+    void SetEnemyStateWhenPlaying(ENEMYSTATE state);
+    // The state the enemy is in, or takes back when the offer's pause ends.
+    ENEMYSTATE StateInPlay() const { return paused_ ? tmp_state : enemyState; }
     // The maximum health for ratios: 1 when the row gave none.
     float MaxHealth() const { return health > 0 ? static_cast<float>(health) : 1.0f; }
 
@@ -194,6 +199,8 @@ private:
     // The drop roll of a kill, at most once per PlayerProfile::pauseBeforeSpawnNewItem seconds.
     void RollDrop();
     engine::Routine AddHealthBar();
+    // Gives the bar back to the pool; the enemy holds none until its next reset takes one.
+    void ReleaseHealthBar();
     engine::Routine DeactivateAfterDelay(float delay, engine::GameObject* object);
     engine::Routine ResetKnockBack2();
     engine::Routine DisableEnemy(float delay);
@@ -216,6 +223,8 @@ private:
     void ApplyBonus(const EnemySpawn& group);
     bool resetThisLife_ = false;
     std::optional<EnemySpawn> pendingGroup_;
+    // Set by IPause until IUnPause; a life that starts during the offer starts held.
+    bool paused_ = false;
 };
 
 }  // namespace lastwall
