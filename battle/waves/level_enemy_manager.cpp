@@ -176,6 +176,7 @@ engine::Routine LevelEnemyManager::SpawnEnemyCo() {
     } else {
         while (isEnemyAlive()) co_await engine::WaitForSeconds{0.1f};
     }
+    if (GameManager* battle = GameManager::Instance.get()) battle->LastEnemyKilled();
     co_await engine::WaitForSeconds{4};
     if (GameManager* battle = GameManager::Instance.get())
         battle->Victory();
