@@ -3,6 +3,7 @@
 // the level's end by victory or defeat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -15,6 +16,7 @@
 #include "battle/waves/level_enemy_manager.h"
 #include "battle/waves/wave_scene.h"
 #include "content/templates/enemies.h"
+#include "engine/physics/collider2d.h"
 #include "support/log_capture.h"
 
 using namespace lastwall;
@@ -125,6 +127,21 @@ TEST(LevelEnemyManager, HelmetsAreRolledForEachWavesFirstGroup) {
             EXPECT_EQ(enemy->helmetPointObj->activeSelf(), first && c.helmet) << enemy->setNum;
         }
     }
+}
+
+TEST(LevelEnemyManager, MinersComeUpWhereTheHerosShotsReachAllOfThem) {
+    PlayerProfile::screenWidthInWorldUnits = 8.89f;  // 1280 x 720: shots reach x = 8.89 / 2 + 1
+    const float reach = 8.89f / 2 + 1;
+    WaveScene scene({Wave({Group(PlayerProfile::minerId, 24)}, 1, 3)});
+    ASSERT_TRUE(scene.battle.runtime().RunUntil(
+        [&] { return scene.waves().listEnemySpawned.size() == 24; }, 20));
+    float leftmost = reach;
+    for (auto* miner : WaveScene::Alive()) {
+        const engine::Bounds body = miner->GetComponent<engine::BoxCollider2D>()->bounds();
+        EXPECT_LE(body.center.x + body.extents.x, reach + 1e-4f) << miner->setNum;
+        leftmost = std::min(leftmost, miner->transform()->position().x);
+    }
+    EXPECT_LT(leftmost, 3) << "they still come up all over their strip";
 }
 
 TEST(LevelEnemyManager, AnUnknownUnitIdBecomesOneRandomKindForTheWholeGroup) {
