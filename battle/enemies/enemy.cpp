@@ -192,6 +192,7 @@ void Enemy::StartReset() {
         unitInfo = setup->unitsInfoList[static_cast<size_t>(unitId)];
     else
         engine::Log::Error("ZmDebug::", setNum, " StartReset:: no unit row for unit ", unitId);
+    CheckUnitRow();
     SetupFromRow();
     ResetMovementAfterSetup();
     isPlaying = true;
@@ -204,23 +205,27 @@ void Enemy::StartReset() {
     if (paused_) IPause();
 }
 
-void Enemy::CopyUnitRow() {
+void Enemy::CheckUnitRow() {
     UnitData& row = unitInfo;
     if (row.health <= 0) {
-        engine::Log::Error("Enemy:: unit ", row.idUnit, " health ", row.health,
-                           " is not above 0: 1");
-        row.health = 1;
+        engine::Log::Warning("Enemy:: unit ", row.idUnit, " health ", row.health,
+                             " is not above 0: ", kHealth, " is used");
+        row.health = kHealth;
     }
-    if (row.walkSpeed < 0) {
-        engine::Log::Error("Enemy:: unit ", row.idUnit, " walkSpeed ", row.walkSpeed,
-                           " is below 0: 0");
-        row.walkSpeed = 0;
+    if (!(row.walkSpeed > 0) || !std::isfinite(row.walkSpeed)) {
+        engine::Log::Warning("Enemy:: unit ", row.idUnit, " walkSpeed ", row.walkSpeed,
+                             " is not a number above 0: ", kWalkSpeed, " is used");
+        row.walkSpeed = kWalkSpeed;
     }
     if (row.radiusCheck < 0) {
         engine::Log::Error("Enemy:: unit ", row.idUnit, " radiusCheck ", row.radiusCheck,
                            " is below 0: 0");
         row.radiusCheck = 0;
     }
+}
+
+void Enemy::CopyUnitRow() {
+    const UnitData& row = unitInfo;
     walkSpeed = row.walkSpeed;
     attackType = row.attackType;
     if (!isRoomUnit) health = row.health;

@@ -47,7 +47,10 @@ public:
     bool haveHelmet = false;
     bool isRoomUnit = false;
     engine::Vec2 headshotColiderPos;
-    float walkSpeed = 3;
+    // The walking speed and maximum health a unit row without a usable one gets.
+    static constexpr float kWalkSpeed = 3;
+    static constexpr int kHealth = 100;
+    float walkSpeed = kWalkSpeed;
     float timePause = 0;
     ATTACKTYPE attackType = ATTACKTYPE::RANGE;
     bool defenderType = false;
@@ -57,7 +60,7 @@ public:
     DIEBEHAVIOR dieBehavior = DIEBEHAVIOR::NORMAL;
     HITBEHAVIOR hitBehavior = HITBEHAVIOR::NONE;
     float multipleSpeed = 1;
-    int health = 100;
+    int health = kHealth;
     const engine::Template* dieFX = nullptr;
     const engine::Template* hitFX = nullptr;
     const engine::Template* bloodSplashFX = nullptr;
@@ -191,6 +194,8 @@ protected:
     float MaxHealth() const { return health > 0 ? static_cast<float>(health) : 1.0f; }
 
 private:
+    // Holds the unit row's values to ones the enemy can play with, each with a warning.
+    void CheckUnitRow();
     void CopyUnitRow();
     void BreakHelmet();
     bool IsHeadshot(engine::Vec2 hitPoint) const;

@@ -218,7 +218,16 @@ engine::Routine LevelEnemyManager::SpawnWaveCo() {
 
     float waitWavesBefore = 0;
     const size_t waves = EnemyWaves.size();
+    // The HUD's time-based progress runs up to the last wave that brings enemies.
+    size_t lastWave = 0;
+    for (size_t i = 0; i < waves; ++i)
+        if (EnemyWavesTotalCountEnemy[i] > 0) lastWave = i;
     for (size_t i = 0; i < waves; ++i) {
+        if (EnemyWavesTotalCountEnemy[i] == 0) {
+            // Nothing to wait for or announce: the level goes on to its next wave.
+            engine::Log::Warning(kPrefix, " wave ", i, " brings no enemy: it is skipped");
+            continue;
+        }
         const float waveWait = EnemyWaves[i].wait;
         float timer = 0;
         const float waitPause = Scaled(waveWait) + waitWavesBefore;
@@ -237,7 +246,7 @@ engine::Routine LevelEnemyManager::SpawnWaveCo() {
         co_await engine::WaitForSeconds{1.5f};
         if (MenuManager* menu = Menu())
             menu->EnemySlider_StartNewWave(waitWavesBefore, EnemyWavesTotalCountEnemy[i],
-                                           totalEnemy, i + 1 < waves);
+                                           totalEnemy, i < lastWave);
         for (size_t j = 0; j < EnemyWaves[i].enemySpawns.size(); ++j) {
             waitKillThisCountZombieToStartNextWawe += ScaledCount(EnemyWaves[i].enemySpawns[j]);
             co_await WhilePaused();

@@ -185,14 +185,43 @@ TEST(LevelEnemyManager, ALevelWithNothingToKillIsWonOnceItsWavesHaveStarted) {
     WaveScene scene({Wave({negative, Group(1, 1)}, 1, 2)}, 3, [] {
         PlayerProfile::levelsCorrectParams = {1, 1, 1.6f};
     });
-    // The level starts 3 s in; the wave waits 1 / 1.6 s and 1.5 s, then victory 4 s later.
-    scene.RunSeconds(8.9f);
+    // The level starts 3 s in; its one wave brings nobody and is skipped; victory 4 s later.
+    scene.RunSeconds(6.9f);
     EXPECT_EQ(log.Count("GameManager Victory"), 0);
-    scene.RunSeconds(0.5f);
+    scene.RunSeconds(0.3f);
     EXPECT_EQ(log.Count("GameManager Victory"), 1);
     EXPECT_EQ(log.Count("count -3 is below 0: 0 is used"), 1);
     EXPECT_EQ(log.Count("wait -2 is below 0: 0 is used"), 1);
+    EXPECT_EQ(log.Count("wave 0 brings no enemy: it is skipped"), 1);
     EXPECT_EQ(scene.waves().currentSpawn, 0);
+}
+
+TEST(LevelEnemyManager, AWaveOfNoEnemiesIsSkippedAndTheLevelStillEnds) {
+    struct Case {
+        const char* name;
+        std::vector<EnemyWave2> waves;
+        const char* skipped;
+    };
+    const Case cases[] = {
+        {"an empty first wave",
+         {Wave({Group(0, 0)}, 30, 30), Wave({Group(1, 2)}, 1, 2)},
+         "wave 0 brings no enemy"},
+        {"an empty wave between two",
+         {Wave({Group(0, 1)}, 1, 1), Wave({}, 30, 30), Wave({Group(1, 1)}, 1, 1)},
+         "wave 1 brings no enemy"},
+        {"an empty last wave",
+         {Wave({Group(0, 2)}, 1, 2), Wave({Group(2, 0)}, 30, 30)},
+         "wave 1 brings no enemy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        WaveScene scene(c.waves);
+        // Without the empty wave's 30 s the level is over well within 20 s.
+        EXPECT_EQ(scene.KillAsTheyCome(20), 2);
+        EXPECT_EQ(log.Count(c.skipped), 1);
+        EXPECT_EQ(log.Count("GameManager Victory"), 1);
+    }
 }
 
 TEST(LevelEnemyManager, ADefeatEndsTheWaves) {
