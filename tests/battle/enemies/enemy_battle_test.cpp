@@ -2,14 +2,17 @@
 // the continue offer's pause does to their delayed steps, their health bars, their walk loops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "battle/enemies/health_bar_enemy_new.h"
+#include "battle/enemies/the_fortrest.h"
 #include "battle/hero/unit_model.h"
 #include "battle/waves/wave_scene.h"
 #include "engine/anim/animation_state.h"
 #include "engine/anim/skeleton_animation.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 
 using namespace lastwall;
@@ -124,4 +127,29 @@ TEST(EnemyBattle, EachKindsWalkLoopRunsAtItsRowsWalkSpeed) {
             loop->timeScale,
             scene.setup->unitsInfoList.at(static_cast<size_t>(enemy->unitId)).walkSpeed);
     }
+}
+
+// The wall shakes at every blow; its body stays where it stands, so the enemies striking it stay
+// outside it, in front of the hero's gun.
+TEST(EnemyBattle, EnemiesStrikingTheWallStayOutsideIt) {
+    WaveScene scene({Wave({Group(0, 3), Group(1, 3), Group(2, 2)}, 1, 1)});
+    RunUntilSpawned(scene, 8);
+    auto* wall = engine::FindObjectOfType<TheFortrest>();
+    wall->currentHealth = 1e6f;  // it never falls
+    const float face = wall->GetComponent<engine::BoxCollider2D>()->bounds().max().x;
+    for (auto* enemy : WaveScene::Alive())
+        enemy->transform()->SetPosition({face + 2, enemy->transform()->position().y, 0});
+    int blows = 0;
+    float deepest = 0;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        const float before = wall->currentHealth;
+        scene.battle.runtime().Step();
+        blows += wall->currentHealth < before;
+        for (auto* enemy : WaveScene::Alive()) {
+            const engine::Bounds body = enemy->GetComponent<engine::BoxCollider2D>()->bounds();
+            deepest = std::max(deepest, face - (body.center.x - body.extents.x));
+        }
+    }
+    EXPECT_GT(blows, 20);
+    EXPECT_LT(deepest, 0.05f) << "how far a body got into the wall";
 }
