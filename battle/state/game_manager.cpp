@@ -98,6 +98,15 @@ void GameManager::StartGame() {
     }
     AnalyticsManager::MyCustomEvent(A_C_E::qn4_0_StartLevel, {},
                                     {T_A_D::playerProfile, T_A_D::deviceProfile, T_A_D::levelInfo});
+    if (PlayerProfile::LevelPass() == 0) {
+        AnalyticsManager::MyCustomEvent(
+            A_C_E::qn4_EndLevelSuccess,
+            {{A_C_P::qn_timeLevelPlay, 0},
+             {A_C_P::userLevel_play, 0},
+             {A_C_P::userLevel_tryCount, PlayerProfile::CurrentLevelTryCount()},
+             {A_C_P::userLevel_countBuyContinue, PlayerProfile::CurrentLevelBuyContinue()}},
+            {T_A_D::playerProfile});
+    }
     engine::Log::Debug("StartGame");
     PlayerProfile::levelReward = 0;
     PlayerProfile::levelRewardFromBonus = 0;

@@ -48,6 +48,15 @@ void RoomGameManager::Start() {
         SoundManager::Instance->PauseMusic(!PlayerProfile::isMusic());
     }
     startTime = engine::Time::time();
+    if (PlayerProfile::RoomsLevelPass() == 0) {
+        SendRoomLevelEvent(
+            "qn4_EndLevelSuccess",
+            {{A_C_P::qn_timeLevelPlay, 0},
+             {A_C_P::userLevel_play, 0},
+             {A_C_P::userLevel_tryCount, PlayerProfile::CurrentLevelTryCount()},
+             {A_C_P::userLevel_countBuyContinue, PlayerProfile::CurrentLevelBuyContinue()}},
+            {T_A_D::playerProfile, T_A_D::levelRoomInfo, T_A_D::deviceProfile});
+    }
 }
 
 void RoomGameManager::AddListenerGM(IListener* listener) {

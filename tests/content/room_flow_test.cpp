@@ -187,18 +187,23 @@ TEST(RoomFlow, LevelZeroIsWonAndItsNextButtonOpensTheNextDefenceLevel) {
     EXPECT_EQ(save["RoomsLevelReached"], 1) << save.dump();
     EXPECT_EQ(save["CurrentLevelPlay"], 2);
     EXPECT_EQ(save["Coins"], coins + 100);  // the room reward; level 0 has no chests
-    // Level 1 reported its success once, when it was won.
-    size_t defenceSuccesses = 0;
+    // Level 1 reported its success when it was won; before that win, its start sent the first
+    // start's record of level 0.
+    std::vector<int> defenceSuccesses;
     std::istringstream lines(ReadFile(data / "analytics.jsonl"));
-    for (std::string line; std::getline(lines, line);)
-        defenceSuccesses += line.find("{\"event\":\"qn4_EndLevelSuccess\"") == 0;
-    EXPECT_EQ(defenceSuccesses, 1u);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("{\"event\":\"qn4_EndLevelSuccess\"") != 0) continue;
+        defenceSuccesses.push_back(std::stoi(
+            nlohmann::json::parse(line)["parameters"]["userLevel_play"].get<std::string>()));
+    }
+    EXPECT_EQ(defenceSuccesses, (std::vector<int>{0, 1}));
     ASSERT_EQ(RoomEvents(data, "qn4_0_StartLevel").size(), 1u);
-    // Reported once, at the end, by the victory panel.
+    // The first room level reports its first start's record at its start, then its success.
     const auto successes = RoomEvents(data, "qn4_EndLevelSuccess");
-    ASSERT_EQ(successes.size(), 1u);
-    EXPECT_GT(std::stod(successes[0]["qn_timeLevelPlay"].get<std::string>()), 0);
-    EXPECT_EQ(successes[0]["qn_currentTypeGameplay"], "room");
+    ASSERT_EQ(successes.size(), 2u);
+    EXPECT_EQ(successes[0]["userLevel_play"], "0");
+    EXPECT_GT(std::stod(successes[1]["qn_timeLevelPlay"].get<std::string>()), 0);
+    EXPECT_EQ(successes[1]["qn_currentTypeGameplay"], "room");
 }
 
 namespace {

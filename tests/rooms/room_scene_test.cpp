@@ -98,12 +98,13 @@ constexpr int kHero = 0, kEnemy = 1, kWeapon = 3, kTrap = 4, kAdd = 8;
 TEST(RoomScene, LevelZeroIsWonByItsLessonAndTheVictoryComesAfterItsWait) {
     RoomRun run;
     run.Open(0, 0);
-    run.runtime().RunUntil([&] { return !run.hero()->isLockMovePlayer; }, 10);
-    // The first room level's start is reported as a start only; its success comes at the end.
+    run.runtime().RunUntil(
+        [&] { return run.Analytics().find("qn4_EndLevelSuccess") != std::string::npos; }, 5);
     const std::string events = run.Analytics();
     EXPECT_NE(events.find("\"qn_roomLevelEvent\":\"qn4_0_StartLevel\""), std::string::npos)
         << events;
-    EXPECT_EQ(events.find("qn4_EndLevelSuccess"), std::string::npos) << events;
+    EXPECT_NE(events.find("\"qn_roomLevelEvent\":\"qn4_EndLevelSuccess\""), std::string::npos);
+    run.runtime().RunUntil([&] { return !run.hero()->isLockMovePlayer; }, 10);
     LogCapture log;
 
     // The lesson takes the rooms in order: a drop into room 2 first snaps the hero back.

@@ -51,7 +51,19 @@ TEST_P(BattleStart, CountsTheTryAndClearsTheLevelCounters) {
 INSTANTIATE_TEST_SUITE_P(
     Battle, BattleStart,
     ::testing::Values(
-        StartCase{"FirstLevel", 0, 0, 0, 0, 0, 1, 1, 0, 0, {R"({"event":"qn4_0_StartLevel")"}},
+        StartCase{
+            "FirstLevel",
+            0,
+            0,
+            0,
+            0,
+            0,
+            1,
+            1,
+            0,
+            0,
+            {R"({"event":"qn4_0_StartLevel")",
+             R"({"event":"qn4_EndLevelSuccess","parameters":{"qn_timeLevelPlay":"0","userLevel_play":"0","userLevel_tryCount":"1","userLevel_countBuyContinue":"0")"}},
         StartCase{"Retry", 2, 3, 2, 5, 1, 3, 3, 6, 1, {R"({"event":"qn4_0_StartLevel")"}},
         StartCase{
             "NextLevelAfterAWin", 3, 3, 4, 9, 2, 4, 1, 9, 0, {R"({"event":"qn4_0_StartLevel")"}}),

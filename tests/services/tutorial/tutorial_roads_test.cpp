@@ -132,7 +132,7 @@ const std::vector<Road>& Roads() {
          },
          {"qn2_EndMeetTutorial", "qn3_StartDialogue 0/2", "qn3_EndDialogue 0/2",
           "qn3_StartDialogue 0/3", "qn3_EndDialogue 0/3", "qn3_EndShootTutorial",
-          "qn4_0_StartLevel"},
+          "qn4_0_StartLevel", "qn4_EndLevelSuccess"},
          [](Tutorial& t) {
              EXPECT_FALSE(PlayerProfile::isFirstStartMode());
              EXPECT_EQ(PlayerProfile::levelPlaying, 1);
