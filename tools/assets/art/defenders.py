@@ -2,6 +2,7 @@
 the table's name key with the drawing, in defender id order)."""
 
 from . import weapons
+from .rooms import spike_board
 from .shapes import arc_points, circle, ellipse, rect, rrect, star, stroke
 from .style import (DARK_STEEL, DARK_WOOD, LIGHT_STEEL, SKIN_HERO, STEEL, WOOD, body, darker,
                     ground_shadow, shine)
@@ -54,32 +55,31 @@ def _soldier(c, uniform, helmet, skin=SKIN_HERO, hood=False):
         shine(c, 106, 66, 16, 7)
 
 
+def _holding(c, weapon, x, y, scale, rotate):
+    """The soldier's weapon, drawn across his chest."""
+    with c.transformed(x, y, scale=scale, rotate=rotate):
+        weapon(c)
+
+
 def rifleman(c):
     _soldier(c, (84, 104, 60), (96, 120, 64))
-    with c.transformed(18, 92, scale=0.78, rotate=-24):
-        weapons.m16(c)
+    _holding(c, weapons.m16, 18, 92, 0.78, -24)
 
 
 def heavy_gunner(c):
     _soldier(c, (200, 110, 40), (70, 74, 80), skin=(196, 140, 104))
-    with c.transformed(10, 116, scale=0.82, rotate=-10):
-        weapons.machinegun(c)
+    _holding(c, weapons.machinegun, 10, 116, 0.82, -10)
 
 
 def sniper(c):
     _soldier(c, (70, 90, 50), (92, 112, 60), hood=True)
     c.fill([rect(84, 96, 88, 16)], (30, 30, 34, 200))
-    with c.transformed(10, 96, scale=0.86, rotate=-12):
-        weapons.sniper(c)
+    _holding(c, weapons.sniper, 10, 96, 0.86, -12)
 
 
 def spike_trap(c):
-    ground_shadow(c, 128, 222, 118)
-    body(c, [rrect(18, 184, 220, 34, 8)], WOOD)
-    for i in range(7):
-        x = 34 + i * 31
-        body(c, [[(x - 12, 188), (x, 96 + (i % 2) * 24), (x + 12, 188)]], LIGHT_STEEL, width=6)
-    c.fill([circle(40 + i * 44, 204, 4) for i in range(5)], (40, 40, 44))
+    spike_board(c, WOOD, 7, 12, 96, 24)
+    c.fill([circle(40 + i * 44, 210, 4) for i in range(5)], (40, 40, 44))
 
 
 def concrete_blocks(c):
@@ -94,8 +94,7 @@ def concrete_blocks(c):
 
 def flamer(c):
     _soldier(c, (150, 70, 40), (70, 74, 80))
-    with c.transformed(14, 96, scale=0.8, rotate=-8):
-        weapons.flame_thrower(c)
+    _holding(c, weapons.flame_thrower, 14, 96, 0.8, -8)
 
 
 def veteran(c):
@@ -104,14 +103,12 @@ def veteran(c):
     c.fill([rect(150, 190, 12, 20), rect(168, 190, 12, 20)], (200, 60, 50))
     c.fill([circle(156, 216, 7), circle(174, 216, 7)], (250, 196, 46))
     c.fill(stroke([(100, 124), (156, 124)], 6), (200, 200, 200))
-    with c.transformed(18, 92, scale=0.78, rotate=-24):
-        weapons.m16(c)
+    _holding(c, weapons.m16, 18, 92, 0.78, -24)
 
 
 def grenadier(c):
     _soldier(c, (110, 100, 70), (90, 96, 64))
-    with c.transformed(6, 108, scale=0.8, rotate=-14):
-        weapons.grenade_launcher(c)
+    _holding(c, weapons.grenade_launcher, 6, 108, 0.8, -14)
 
 
 # (name key of the defender table's row, drawing), in defender id order.
