@@ -17,6 +17,9 @@ struct Fonts {
     bool looked = false;
     std::string file;  // empty: no font to open
     std::map<int, TTF_Font*> bySize;
+    ~Fonts() {
+        for (auto& [size, font] : bySize) TTF_CloseFont(font);
+    }
 };
 
 Fonts& Shared() {

@@ -25,7 +25,8 @@ void TextGraphic::Populate(UiDrawContext& context) const {
 
 TextLayout TextGraphic::Layout() const {
     const Canvas* on = canvas();
-    if (!on) return LayOutText(Shown(), {.pixelSize = fontSize, .wrap = wrap, .shrink = false});
+    // Off any canvas nothing maps the box to the screen: its own lines at its own size.
+    if (!on) return LayOutText(Shown(), {.pixelSize = fontSize, .wrap = false, .shrink = false});
     return LayoutFor(ScreenCorners(CanvasSpace::For(*on), rectTransform()->rect()));
 }
 
