@@ -12,10 +12,12 @@
 
 namespace {
 
-// The save the scripts need, as the README has it made: 7 levels passed, 20000 coins.
-void WriteShopSave(const std::filesystem::path& data) {
+// The save the scripts need, as the README has it made: 7 levels passed, 20000 coins, the
+// pistol at upgrade level `pistolLevel`.
+void WriteShopSave(const std::filesystem::path& data, int pistolLevel = 0) {
     const std::string command = lastwall::testing::BinaryDir() + "/lastwall-save --data-dir " +
-                                data.string() + " --levels 7 --coins 20000 > /dev/null";
+                                data.string() + " --levels 7 --coins 20000 --pistol-level " +
+                                std::to_string(pistolLevel) + " > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
@@ -66,4 +68,16 @@ TEST(ShopRun, TheShopOpensOnItsWeaponsTabInTheWindow) {
         0)
         << run.Output();
     EXPECT_GT(lastwall::testing::DistinctColours(run.shot()), 40);
+}
+
+// In an 800 x 600 window the wheel over the weapon cards moves their row (once the pistol has
+// had its first upgrade) to its end.
+TEST(ShopRun, TheWheelMovesTheWeaponCardsInALetterboxedWindow) {
+    lastwall::testing::GameRun run;
+    WriteShopSave(run.folder / "data", 1);
+    ASSERT_EQ(run.Start(lastwall::testing::XvfbPrefix(),
+                        "--window-size 800x600 --input " + kScripts + "shop-wheel.input", 240),
+              0)
+        << run.Output();
+    EXPECT_NE(run.LogFile().find("ScrollRect:: the wheel moved Cards to 1,0"), std::string::npos);
 }

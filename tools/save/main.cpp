@@ -2,7 +2,7 @@
 // scripts of tests/data that start at the home screen, a look at the shop) begins at the home
 // screen instead of the first start's road.
 //
-//   lastwall-save --data-dir DIR [--levels N] [--coins N] [--gems N]
+//   lastwall-save --data-dir DIR [--levels N] [--coins N] [--gems N] [--pistol-level N]
 //
 // The file is the game's own save, integrity line included; an existing one is replaced.
 
@@ -20,17 +20,30 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: lastwall-save --data-dir DIR [--levels N] [--coins N] [--gems N]\n"
-    "  --data-dir DIR  the game's data folder to write gameData.json into\n"
-    "  --levels N      defence levels passed, 5 to 100 (default 7; below 5 the home screen\n"
-    "                  starts a level or a lesson by itself)\n"
-    "  --coins N       coins, 0 or more (default 20000)\n"
-    "  --gems N        gems, 0 or more (default 0)\n";
+    "usage: lastwall-save --data-dir DIR [--levels N] [--coins N] [--gems N] [--pistol-level N]\n"
+    "  --data-dir DIR    the game's data folder to write gameData.json into\n"
+    "  --levels N        defence levels passed, 5 to 100 (default 7; below 5 the home screen\n"
+    "                    starts a level or a lesson by itself)\n"
+    "  --coins N         coins, 0 or more (default 20000)\n"
+    "  --gems N          gems, 0 or more (default 0)\n"
+    "  --pistol-level N  the starting pistol's upgrade level, 0 to 6 (default 0; the shop's\n"
+    "                    weapon cards scroll from 1 on)\n";
 
 struct SaveOptions {
     std::string dataDir;
-    int levels = 7, coins = 20000, gems = 0;
+    int levels = 7, coins = 20000, gems = 0, pistolLevel = 0;
 };
+
+// A whole-number option and the values it takes.
+struct NumberOption {
+    const char* name;
+    int SaveOptions::*value;
+    int least, most;
+};
+constexpr NumberOption kNumberOptions[] = {{"--levels", &SaveOptions::levels, 5, 100},
+                                           {"--coins", &SaveOptions::coins, 0, INT32_MAX},
+                                           {"--gems", &SaveOptions::gems, 0, INT32_MAX},
+                                           {"--pistol-level", &SaveOptions::pistolLevel, 0, 6}};
 
 // Empty when the arguments read; otherwise what is wrong with them.
 std::string ReadArguments(const std::vector<std::string>& arguments, SaveOptions& options) {
@@ -42,18 +55,15 @@ std::string ReadArguments(const std::vector<std::string>& arguments, SaveOptions
             options.dataDir = value;
             continue;
         }
+        const NumberOption* option = nullptr;
+        for (const NumberOption& known : kNumberOptions)
+            if (name == known.name) option = &known;
+        if (!option) return "unknown option " + name;
         const std::optional<int> number = platform::ParseInt(value);
-        int* target = name == "--levels"  ? &options.levels
-                      : name == "--coins" ? &options.coins
-                      : name == "--gems"  ? &options.gems
-                                          : nullptr;
-        if (!target) return "unknown option " + name;
-        const int least = target == &options.levels ? 5 : 0;
-        const int most = target == &options.levels ? 100 : INT32_MAX;
-        if (!number || *number < least || *number > most)
-            return name + " takes a whole number from " + std::to_string(least) + " to " +
-                   std::to_string(most) + ", not " + value;
-        *target = *number;
+        if (!number || *number < option->least || *number > option->most)
+            return name + " takes a whole number from " + std::to_string(option->least) + " to " +
+                   std::to_string(option->most) + ", not " + value;
+        options.*option->value = *number;
     }
     if (options.dataDir.empty()) return "--data-dir is missing";
     return {};
@@ -74,8 +84,10 @@ int main(int argc, char** argv) {
     lastwall::PlrProfData record = lastwall::ReturningPlayer(options.levels);
     record.Coins = options.coins;
     record.Gems = options.gems;
+    record.playerWeapons[0].itemUpLevel = options.pistolLevel;
     if (!lastwall::PlrProfSaveManager::SaveJsonData(record)) return 1;
     std::cout << "lastwall-save: " << lastwall::PlrProfSaveManager::path << ": " << options.levels
-              << " levels passed, " << options.coins << " coins, " << options.gems << " gems\n";
+              << " levels passed, " << options.coins << " coins, " << options.gems
+              << " gems, the pistol at level " << options.pistolLevel << "\n";
     return 0;
 }

@@ -35,9 +35,9 @@ TEST(LastwallSave, BadOptionsAreRefusedAndWriteNothing) {
     lastwall::testing::GameRun run;
     const auto data = run.folder / "data";
     const std::string folder = "--data-dir " + data.string();
-    for (const std::string& args :
-         std::vector<std::string>{"--levels 7", folder + " --levels 4", folder + " --coins -1",
-                                  folder + " --gems many", folder + " --lives 3", "--data-dir"}) {
+    for (const std::string& args : std::vector<std::string>{
+             "--levels 7", folder + " --levels 4", folder + " --coins -1", folder + " --gems many",
+             folder + " --pistol-level 7", folder + " --lives 3", "--data-dir"}) {
         SCOPED_TRACE(args);
         EXPECT_EQ(RunTool(args, run.folder / "tool.txt"), 2);
         EXPECT_FALSE(std::filesystem::exists(data / "gameData.json"));
