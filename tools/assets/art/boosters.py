@@ -11,17 +11,23 @@ def _burst(c, cx, cy, outer, inner, colour, points=12, rotate=-90.0):
     body(c, [star(cx, cy, outer, inner, points, rotate)], colour, width=6, flat=True)
 
 
+def _fuse(c, dy, cap, lever):
+    """A hand grenade's cap, lever and pin ring, dy pixels below the plain grenade's."""
+    body(c, [rrect(102, 56 + dy, 52, 26, 6)], cap)
+    body(c, [[(146, 60 + dy), (196, 70 + dy), (200, 128 + dy), (186, 130 + dy), (180, 82 + dy),
+              (146, 76 + dy)]], lever)
+    outline(c, stroke([(96, 50 + dy), (70, 36 + dy)], 6) + [circle(62, 32 + dy, 16)], width=6)
+    c.fill([circle(62, 32 + dy, 16)], LIGHT_STEEL, holes=[circle(62, 32 + dy, 9)])
+    shine(c, 100, 110 + dy, 16, 28)
+
+
 def grenade(c):
     body(c, [ellipse(128, 148, 66, 78)], OLIVE)
     for dy in (-36, 0, 36):
         c.fill(stroke([(74, 148 + dy), (182, 148 + dy)], 5), darker(OLIVE, 0.35))
     for dx in (-30, 0, 30):
         c.fill(stroke([(128 + dx, 76), (128 + dx, 222)], 5), darker(OLIVE, 0.35))
-    body(c, [rrect(102, 56, 52, 26, 6)], DARK_STEEL)
-    body(c, [[(146, 60), (196, 70), (200, 128), (186, 130), (180, 82), (146, 76)]], LIGHT_STEEL)
-    outline(c, stroke([(96, 50), (70, 36)], 6) + [circle(62, 32, 16)], width=6)
-    c.fill([circle(62, 32, 16)], LIGHT_STEEL, holes=[circle(62, 32, 9)])
-    shine(c, 100, 110, 16, 28)
+    _fuse(c, 0, DARK_STEEL, LIGHT_STEEL)
 
 
 def flashbang(c):
@@ -155,11 +161,7 @@ def frag_grenade(c):
         body(c, [regular(x, y, 12, 3, rotate=a)], LIGHT_STEEL, width=4)
     body(c, [circle(128, 150, 70)], DARK_STEEL)
     c.fill([circle(128, 150, 58)], (84, 90, 100))
-    body(c, [rrect(104, 64, 48, 24, 6)], OLIVE)
-    body(c, [[(146, 68), (200, 84), (196, 150), (182, 150), (182, 96), (146, 84)]], OLIVE)
-    outline(c, stroke([(100, 60), (72, 44)], 6) + [circle(62, 38, 15)], width=6)
-    c.fill([circle(62, 38, 15)], LIGHT_STEEL, holes=[circle(62, 38, 8)])
-    shine(c, 100, 118, 18, 26)
+    _fuse(c, 8, OLIVE, OLIVE)
 
 
 def shock_bomb(c):
