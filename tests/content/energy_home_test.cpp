@@ -86,9 +86,10 @@ TEST(EnergyHome, TheBuyWindowsAdvertisementAddsOnePoint) {
     WriteClosedGame(data, 2, 0);
     std::ofstream(data / "services.json")
         << R"({"network":"online","ads":{"fill":"always","showSeconds":3}})";
-    std::ofstream(run.folder / "in.txt") << "300 key LeftControl A\n"
-                                            "400 click /EnergyManager/EnergyBar/_addEnergyButton\n"
-                                            "460 click /EnergyManager/_winBuyEnergy/AdButton\n";
+    std::ofstream(run.folder / "in.txt")
+        << "300 key LeftControl A\n"
+           "400 click /EnergyManager/EnergyBar/_addEnergyButton\n"
+           "460 click /EnergyManager/_winBuyEnergy/Panel/AdButton\n";
     ASSERT_EQ(run.Start("", "--headless --input " + (run.folder / "in.txt").string(), 900), 0)
         << run.Output();
 
