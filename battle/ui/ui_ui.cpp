@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/hero/character_manager_by_slot.h"
 #include "battle/hero/player_controller.h"
 #include "battle/state/game_manager.h"
 #include "battle/ui/slot_battle_generic.h"
@@ -53,6 +54,14 @@ void UI_UI::OnEnable() {
     PlayerController::OnEmptyAmmo.Add([this](int id) { OnEmptyAmmo(id); }, this);
     SlotBattleGeneric::OnSelectSlot.Add([this](int item, int slot) { OnSelectSlot(item, slot); },
                                         this);
+    // Every change of the weapon in hand, the switch after a weapon ran dry included, and
+    // ammunition picked up for it.
+    CharacterManagerBySlot::OnSelectSlotDisable.Add(
+        [this](int, TYPE_ITEM type) {
+            if (type == TYPE_ITEM::WEAPON) RefreshClipIndicatorSoon();
+        },
+        this);
+    PlayerController::OnGetAmmo.Add([this](int) { RefreshClipIndicatorSoon(); }, this);
 }
 
 void UI_UI::OnDisable() {
@@ -60,6 +69,8 @@ void UI_UI::OnDisable() {
     PlayerController::OnReloadComplite.RemoveOwner(this);
     PlayerController::OnEmptyAmmo.RemoveOwner(this);
     SlotBattleGeneric::OnSelectSlot.RemoveOwner(this);
+    CharacterManagerBySlot::OnSelectSlotDisable.RemoveOwner(this);
+    PlayerController::OnGetAmmo.RemoveOwner(this);
 }
 
 void UI_UI::Start() {
@@ -251,14 +262,18 @@ void UI_UI::OnSpendBullet(int bulletInClipId) {
 }
 
 void UI_UI::OnReloadComplite() {
-    StartCoroutine(WaitUpdateClipIndicator());
+    RefreshClipIndicatorSoon();
 }
 
 void UI_UI::OnEmptyAmmo(int) {
-    StartCoroutine(WaitUpdateClipIndicator());
+    RefreshClipIndicatorSoon();
 }
 
 void UI_UI::OnSelectSlot(int, int) {
+    RefreshClipIndicatorSoon();
+}
+
+void UI_UI::RefreshClipIndicatorSoon() {
     StartCoroutine(WaitUpdateClipIndicator());
 }
 

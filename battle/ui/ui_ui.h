@@ -92,6 +92,8 @@ public:
 
 private:
     static PlayerController* Hero();
+    // The clip indicator after the hero's model has taken up its weapon.
+    void RefreshClipIndicatorSoon();
     // The icons shown for a clip: the hero's clip size, held to the icons there are (a larger
     // clip is reported once per size).
     int ShownClip(const PlayerController& hero);
