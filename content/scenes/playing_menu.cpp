@@ -106,7 +106,7 @@ void AddStartBanner(MenuManager& menu, engine::Transform* safe) {
     menu.StartUI = banner;
     engine::Text* title =
         MakeText(safe, "TitleLevelInfo", "Level " + std::to_string(PlayerProfile::levelPlaying), 44,
-                 Place::At({0.5f, 1}, {0, -70}, {600, 60}));
+                 Place::At({0.5f, 1}, {0, -130}, {600, 60}));
     title->gameObject()->AddComponent<engine::CanvasGroup>();
     menu.TitleLevelInfo = title->gameObject();
 }
