@@ -153,14 +153,14 @@ TEST(BoosterBattle, ALastChargeThenAPickUpOfThatBooster) {
 }
 
 TEST(BoosterBattle, CoinDropsCollectedByTouchOnceEach) {
-    const engine::Vec2 first{-1, -3}, second{3, -3};
+    const engine::Vec2 first{-1, -1}, second{3, -1};
     engine::InputTimeline input;
     // Two fingers on two drops in one frame, the first held on for a second.
     input.Hold(400, ScreenOf(first), 60, 0);
     input.Tap(400, ScreenOf(second), 1);
     lastwall::testing::BattleScene scene([] { Equip(0); }, 1, std::move(input));
     const std::vector<Enemy*> enemies = PlaceEnemies({first.x, second.x});
-    scene.runtime().RunFrames(5);
+    scene.runtime().RunFrames(380 - engine::Time::frameCount());  // the camera has come down
     PlayerProfile::screenWidthInWorldUnits = 17.78f;  // both drops well inside the edges
     const int before = PlayerProfile::levelRewardFromBonus;
     const UI_UI* hud = engine::FindObjectOfType<UI_UI>();
@@ -174,7 +174,7 @@ TEST(BoosterBattle, CoinDropsCollectedByTouchOnceEach) {
         enemies[i]->gameObject()->SetActive(false);
     }
     EXPECT_TRUE(scene.battle().checkZoneDontShoot);
-    scene.runtime().RunFrames(460);
+    scene.runtime().RunFrames(90);
     EXPECT_EQ(PlayerProfile::levelRewardFromBonus - before, 201);
     EXPECT_EQ(std::stoi(hud->coinTxt->text()) - shownBefore, 201) << "the HUD's coin total";
     EXPECT_FALSE(scene.battle().checkZoneDontShoot);
@@ -195,8 +195,8 @@ TEST(BoosterBattle, TheVictoryPanelsRowsAddUpToThePayoutWithADropPickedUp) {
         },
         7, std::move(input));
     const std::vector<Enemy*> enemies = PlaceEnemies({dropAt.x});
-    scene.runtime().RunFrames(5);
-    PlayerProfile::screenWidthInWorldUnits = 17.78f;  // the drop well inside the edges
+    scene.runtime().RunFrames(380 - engine::Time::frameCount());  // the camera has come down
+    PlayerProfile::screenWidthInWorldUnits = 17.78f;              // the drop well inside the edges
     PlayerProfile::levelReward = 31;
     PlayerProfile::levelPlayingBonus = 50;
     const int before = PlayerProfile::SavedCoins();
