@@ -60,6 +60,7 @@ TEST(MenuManager, WithoutTheTutorialModuleADialogueEndsAtOnceAndTheLevelStarts) 
         EXPECT_EQ(scene.battle().State(), GameState::Playing);
         EXPECT_EQ(log.Count("StartGame"), 1);
         EXPECT_EQ(log.Count("qn4_0_StartLevel"), 1);
+        EXPECT_EQ(log.Count("qn4_EndLevelSuccess"), 1);  // sent at every start before a win
         EXPECT_EQ(log.Count("ends at once"), 1);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no tutorial module"));
         EXPECT_FALSE(PlayerProfile::isFirstStartMode());
