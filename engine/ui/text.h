@@ -15,6 +15,10 @@ public:
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+    // A rim of `outlineColor` around the letters, `outlineWidth` canvas units wide (0: none),
+    // so a label reads over any picture behind it.
+    Color outlineColor{0, 0, 0, 1};
+    float outlineWidth = 0;
 
     void Populate(UiDrawContext& context) const override;
 
