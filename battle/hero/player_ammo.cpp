@@ -53,6 +53,7 @@ void PlayerController::CheckBulletRemain() {
     OnEmptyAmmo.Raise(itemId);
     // The hero takes up the next weapon with bullets half a second after running dry, whether
     // or not the finger stays on the trigger.
+    engine::Log::Debug(Who(), " ran dry at frame ", engine::Time::frameCount());
     ArmSwitchAway();
 }
 

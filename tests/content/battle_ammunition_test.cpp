@@ -16,6 +16,9 @@
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "support/battle_scene.h"
+#include "support/build_paths.h"
+#include "support/game_run.h"
+#include "support/saved_game.h"
 
 using namespace lastwall;
 using lastwall::testing::BattleScene;
@@ -156,4 +159,43 @@ TEST(BattleAmmunition, PickedUpAmmunitionForTheDryWeaponFires) {
         EXPECT_LT(Saved(kUzi).bulletsCount, 15);
         ExpectHudCounts(scene);
     }
+}
+
+// The hold script of level 3 in the game program, for a player with an Uzi of 30 bullets and a
+// shotgun: the log shows the Uzi running dry, the shotgun taken up within 30 frames, and the
+// shotgun's shots after it, the finger never lifted.
+TEST(BattleAmmunition, TheLevelThreeHoldScriptHandsTheFingerFromTheUziToTheShotgun) {
+    lastwall::testing::GameRun run;
+    PlrProfData record = lastwall::testing::ReturningPlayer(2);
+    record.ResetWeapons();
+    record.ResetWeaponsSlots();
+    record.playerWeapons[0].slotId = -100;
+    const int stored[] = {30, 24};
+    for (int id : {kUzi, kShotgun}) {
+        PlayerWeapon& weapon = record.playerWeapons[static_cast<size_t>(id)];
+        weapon.itemId = id;
+        weapon.bulletsCount = stored[id - kUzi];
+        weapon.slotId = id - kUzi;
+        record.weaponSlots[static_cast<size_t>(id - kUzi)].itemIdSlot = id;
+    }
+    lastwall::testing::WriteSavedGame(run.folder / "data", record);
+    const int status = run.Start("",
+                                 "--headless --level 3 --input " + lastwall::testing::SourceDir() +
+                                     "/tests/data/hero_hold_level3_uzi.txt",
+                                 2400);
+    ASSERT_EQ(status, 0) << run.Output();
+    const std::string log = run.LogFile();
+    const auto frameAfter = [&](const std::string& line) {
+        const size_t at = log.find(line);
+        return at == std::string::npos ? -1 : std::stoi(log.substr(at + line.size()));
+    };
+    const int dry = frameAfter("PlayerController(Usi):: ran dry at frame ");
+    const int shotgun = frameAfter("CharacterManagerBySlot:: PickPlayer Shotgun at frame ");
+    ASSERT_GT(dry, 0) << "the Uzi ran dry";
+    ASSERT_GT(shotgun, 0) << "the shotgun came";
+    EXPECT_LE(shotgun - dry, 30);
+    EXPECT_NE(log.find("PlaySound clip=weapon2_shoot", log.find("PickPlayer Shotgun")),
+              std::string::npos)
+        << "the shotgun fires after it";
+    EXPECT_EQ(log.find("PickPlayer Pistol"), std::string::npos);
 }
