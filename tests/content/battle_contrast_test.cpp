@@ -13,9 +13,9 @@
 #include "battle/hero/hero_scene.h"
 #include "battle/ui/ui_ui.h"
 #include "battle/waves/game_level_setup.h"
+#include "content/scenes/start_scene.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
-#include "engine/render/sprites.h"
 #include "engine/sdl/offscreen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_space.h"
@@ -131,21 +131,6 @@ private:
     BattleScene& scene_;
     int width_ = 0, height_ = 0;
 };
-
-// The backdrops by levels passed, as the start scene gives the battle: day to 9, dusk to 29,
-// night beyond.
-void Skies() {
-    auto* setup = engine::CreateObject("GameLevelSetup")->AddComponent<GameLevelSetup>();
-    const int ranges[][2] = {{0, 9}, {10, 29}, {30, 100000}};
-    for (int i = 0; i < 3; ++i) {
-        GameLevelSetup::BackgroundInfo entry;
-        entry.backgroundSprite =
-            engine::Sprites::LoadOrPlaceholder("Sprites/battle_sky" + std::to_string(i));
-        entry.startLevel = ranges[i][0];
-        entry.endLevel = ranges[i][1];
-        setup->backgroundList.push_back(entry);
-    }
-}
 }  // namespace
 
 TEST(BattleContrast, EveryHudTextReadsOverTheDayDuskAndNightSkies) {
@@ -157,7 +142,8 @@ TEST(BattleContrast, EveryHudTextReadsOverTheDayDuskAndNightSkies) {
         SCOPED_TRACE(sky.name);
         BattleScene scene(
             [&] {
-                Skies();
+                content::AddBattleBackdrops(
+                    *engine::CreateObject("GameLevelSetup")->AddComponent<GameLevelSetup>());
                 lastwall::testing::UziShotgunPistol();
                 PlayerProfile::gameData->LevelReached = sky.levelsPassed;
             },

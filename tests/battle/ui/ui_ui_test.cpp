@@ -30,6 +30,13 @@ std::vector<float> MarkersSince(const UI_UI& hud, int before) {
 bool Shown(const engine::GameObject* object) {
     return object && object->activeSelf();
 }
+
+float EnemyBarWidth(const UI_UI& hud) {
+    return hud.enemyWavePercentSlider->gameObject()
+        ->GetComponent<engine::RectTransform>()
+        ->rect()
+        .width;
+}
 }  // namespace
 
 TEST(BattleHud, WaveMarkersStandAtEachWaveEndCountedFromTheRight) {
@@ -46,10 +53,7 @@ TEST(BattleHud, WaveMarkersStandAtEachWaveEndCountedFromTheRight) {
         SCOPED_TRACE(c.name);
         HudScene scene;
         UI_UI& hud = scene.hud();
-        const float width = hud.enemyWavePercentSlider->gameObject()
-                                ->GetComponent<engine::RectTransform>()
-                                ->rect()
-                                .width;
+        const float width = EnemyBarWidth(hud);
         const int before = hud.attentionPanel->childCount();
         engine::LogCapture log;
         scene.scene.menu().SpawnObjectsOnProgressBar(c.waves, c.total);
@@ -67,10 +71,7 @@ TEST(BattleHud, WaveMarkersStandAtEachWaveEndCountedFromTheRight) {
 TEST(BattleHud, WaveMarkersCloseTogetherStandApartInsideTheBar) {
     HudScene scene;
     UI_UI& hud = scene.hud();
-    const float width = hud.enemyWavePercentSlider->gameObject()
-                            ->GetComponent<engine::RectTransform>()
-                            ->rect()
-                            .width;
+    const float width = EnemyBarWidth(hud);
     const int before = hud.attentionPanel->childCount();
     scene.scene.menu().SpawnObjectsOnProgressBar({12, 18, 18, 18, 18, 18, 18, 90}, 210);
     const std::vector<float> xs = MarkersSince(hud, before);
