@@ -101,12 +101,12 @@ engine::Text* CoinsLabel(engine::Transform* parent, engine::Vec2 at) {
 
 void AddStartBanner(MenuManager& menu, engine::Transform* safe) {
     engine::GameObject* banner = Panel(safe, "StartUI");
-    MakeText(banner->transform(), "Text", "DEFEND THE WALL!", 64,
-             Place::At({0.5f, 0.5f}, {0, 120}, {900, 90}));
+    Outlined(MakeText(banner->transform(), "Text", "DEFEND THE WALL!", 64,
+                      Place::At({0.5f, 0.5f}, {0, 120}, {900, 90})));
     menu.StartUI = banner;
-    engine::Text* title =
-        MakeText(safe, "TitleLevelInfo", "Level " + std::to_string(PlayerProfile::levelPlaying), 44,
-                 Place::At({0.5f, 1}, {0, -70}, {600, 60}));
+    engine::Text* title = Outlined(MakeText(safe, "TitleLevelInfo",
+                                            "Level " + std::to_string(PlayerProfile::levelPlaying),
+                                            44, Place::At({0.5f, 1}, {0, -130}, {600, 60})));
     title->gameObject()->AddComponent<engine::CanvasGroup>();
     menu.TitleLevelInfo = title->gameObject();
 }
