@@ -99,8 +99,9 @@ TEST_F(PackagedTables, TheLocaleHoldsTheKeysOfTheCoreScreensInEveryLanguage) {
               &e.it, &e.pl, &e.zh, &e.ja, &e.ko, &e.nl, &e.tr}) {
             EXPECT_FALSE(text->empty()) << e.key_name;
             // A translation without the placeholder would lose its number.
-            if (e.en_us.find("{0}") != std::string::npos)
+            if (e.en_us.find("{0}") != std::string::npos) {
                 EXPECT_NE(text->find("{0}"), std::string::npos) << e.key_name << ": " << *text;
+            }
         }
     }
 }
