@@ -117,10 +117,10 @@ void AddPlayInterface(MenuManager& menu, engine::Transform* safe) {
                                Place::At({1, 1}, {-24, -24}, {96, 96}));
     engine::GameObject* finish = Panel(ui->transform(), "ButtonsFinishLevel");
     auto* test = finish->AddComponent<TestFinishLevelBtn>();
-    OnClick(MakeButton(finish->transform(), "WinButton", "Sprites/button_green", "WIN",
+    OnClick(MakeButton(finish->transform(), "WinButton", "Sprites/button_green", "_btnDebugWin",
                        Place::At({1, 0.5f}, {-24, 60}, {160, 64})),
             [test] { test->FinishLevel(); });
-    OnClick(MakeButton(finish->transform(), "LoseButton", "Sprites/button_red", "LOSE",
+    OnClick(MakeButton(finish->transform(), "LoseButton", "Sprites/button_red", "_btnDebugLose",
                        Place::At({1, 0.5f}, {-24, -20}, {160, 64})),
             [test] { test->FinishLevelGameOver(); });
     finish->SetActive(PlayerProfile::gameData && PlayerProfile::debugButtonsFinishLevel());
