@@ -79,7 +79,7 @@ T* RewardedButtons(engine::Transform* parent, const std::string& name, const Pla
     waiting->gameObject()->SetActive(false);
     engine::Button* free =
         MakeButton(holder, "FreeButton", "Sprites/button_yellow", "", Place::Stretch());
-    MakeText(free->transform(), "Text", freeCaption, 30, Place::Stretch(8, 0, 8, 0));
+    MakeText(free->transform(), "Text", freeCaption, 30, Place::Stretch(8, 6, 8, 6));
     auto* offer = holder->gameObject()->AddComponent<T>();
     offer->_showAdButton = ad;
     offer->_freeDoubleButton = free;

@@ -44,6 +44,7 @@ engine::Text* AddLabel(engine::GameObject* object, const std::string& text, int 
     label->fontSize = fontSize;
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
+    label->bestFit = true;
     return label;
 }
 

@@ -131,7 +131,7 @@ void BuildCard(engine::GameObject& go, ShopItemGeneric& card, const std::string&
     card.checkboxEquip->GetComponent<engine::Text>()->color = kGain;
     engine::Image* fresh = MakeImage(root, "IndicatorNew", "Sprites/button_red",
                                      Place::At({0, 1}, {4, -44}, {46, 22}));
-    MakeText(fresh->transform(), "Text", "_ttlNew", 13, Place::Stretch());
+    MakeText(fresh->transform(), "Text", "_ttlNew", 13, Place::Stretch(3, 0, 3, 0));
     card.indicatorNew = fresh->gameObject();
 
     MakeDots(root, card, Centre(0, -4, 140, 14));

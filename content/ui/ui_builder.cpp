@@ -80,6 +80,8 @@ engine::Text* MakeLabel(engine::Transform* parent, const std::string& name, cons
     label->alignment = alignment;
     label->color = color;
     label->raycastTarget = false;
+    // Translations run longer or shorter than the English text the box was made for.
+    label->bestFit = true;
     return label;
 }
 }  // namespace

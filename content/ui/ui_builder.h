@@ -44,8 +44,8 @@ engine::RectTransform* MakeRect(engine::Transform* parent, const std::string& na
 engine::Image* MakeImage(engine::Transform* parent, const std::string& name,
                          const std::string& spritePath, const Place& place,
                          engine::Color color = engine::Color::White());
-// A label. A text that begins with "_" is a localisation key: the label shows the key's text in
-// the player's language and follows language changes.
+// A label that shrinks its text to fit its box. A text that begins with "_" is a localisation
+// key: the label shows the key's text in the player's language and follows language changes.
 engine::Text* MakeText(engine::Transform* parent, const std::string& name, const std::string& text,
                        int fontSize, const Place& place,
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,

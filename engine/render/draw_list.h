@@ -123,6 +123,7 @@ struct TextRun {
     Color color;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+    bool bestFit = false;
     std::array<Vec2, 4> corners;
 };
 

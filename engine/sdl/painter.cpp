@@ -162,7 +162,11 @@ void Painter::DrawText(const DrawList& list, const DrawItem& item) {
     float boxWidth = right.Length(), boxHeight = down.Length();
     if (boxWidth <= 0 || boxHeight <= 0) return;
     int wrap = run.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0;
-    const TextCache::Entry* entry = text_.Get(run.text, run.pixelSize, wrap, run.alignment);
+    int size = run.bestFit
+                   ? text_.FittedSize(run.text, run.pixelSize, wrap, run.alignment,
+                                      static_cast<int>(boxWidth), static_cast<int>(boxHeight))
+                   : run.pixelSize;
+    const TextCache::Entry* entry = text_.Get(run.text, size, wrap, run.alignment);
     if (!entry) return;
     Vec2 ux = right / boxWidth, uy = down / boxHeight;
     int column = static_cast<int>(run.alignment) % 3, row = static_cast<int>(run.alignment) / 3;

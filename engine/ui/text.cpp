@@ -19,6 +19,7 @@ void TextGraphic::Populate(UiDrawContext& context) const {
     run.color = c;
     run.alignment = alignment;
     run.wrap = wrap;
+    run.bestFit = bestFit;
     run.corners = corners;
     context.list.AddText(std::move(run), Stencil(), context.clip);
 }

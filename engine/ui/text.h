@@ -15,6 +15,9 @@ public:
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+    // Shrink the text (down to half its size) until its lines fit the rectangle and no word is
+    // broken in two.
+    bool bestFit = false;
 
     void Populate(UiDrawContext& context) const override;
 
