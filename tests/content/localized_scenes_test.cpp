@@ -126,6 +126,25 @@ TEST_P(LocalizedScenes, TheBattleItsPauseContinueVictoryAndDefeatPanels) {
     EXPECT_TRUE(findings.empty()) << findings.Listed();
 }
 
+TEST_P(LocalizedScenes, TheFirstBattlesLessonAndTheSecondBattlesAimingHint) {
+    const LOCALE_LIST language = GetParam();
+    ShopWorld world([language](PlrProfData& d) {
+        d.setLocale = language;
+        d.LevelReached = 0;
+    });
+    Findings findings;
+    PlayerProfile::levelPlaying = 1;
+    world.LoadScene("Playing");
+    world.Run(140);
+    findings.Look("the first battle's lesson");
+    world.data().LevelReached = 1;
+    PlayerProfile::levelPlaying = 2;
+    world.LoadScene("Playing");
+    world.Run(300);
+    findings.Look("the second battle");
+    EXPECT_TRUE(findings.empty()) << findings.Listed();
+}
+
 TEST_P(LocalizedScenes, TheRoomLevelItsLessonPauseVictoryAndFailPanels) {
     ShopWorld world(PlayerOf(GetParam()));
     Findings findings;

@@ -13,6 +13,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
 #include "home/settings/copy_device_id.h"
+#include "services/dialogue/dialogue_manager.h"
 
 namespace lastwall::testing {
 namespace {
@@ -88,6 +89,16 @@ std::vector<std::regex> Patterns(const std::vector<std::string>& texts) {
     return patterns;
 }
 
+// The open dialogue's lines in the selected language: the typewriter shows each from its start.
+bool DialogueLineStart(const std::string& text) {
+    if (!DialogueManager::Instance) return false;
+    const auto language = static_cast<size_t>(LocalizationManager::selectedLanguage);
+    for (const DialogueLine& line : DialogueManager::Instance->dialogueLines)
+        if (language < line.dialogueText.size() && line.dialogueText[language].starts_with(text))
+            return true;
+    return false;
+}
+
 bool AllowedLiteral(const std::string& text, const std::set<std::string>& exact) {
     static const std::regex kPatterns(std::string("i|x|x\\d+|") + std::string(kNumber) +
                                       "|MAX|\\d+/\\d+ Days|HEAD SHOT");
@@ -113,7 +124,9 @@ std::vector<std::string> ForeignTexts() {
     for (const engine::TextGraphic* label : engine::FindObjectsOfType<engine::TextGraphic>(true)) {
         const engine::GameObject& go = *label->gameObject();
         const std::string& text = label->text();
-        if (Letterless(text) || plain.contains(text) || UnderDeveloperTool(go)) continue;
+        if (Letterless(text) || plain.contains(text) || DialogueLineStart(text) ||
+            UnderDeveloperTool(go))
+            continue;
         // Each language's button on the chooser bears its own name.
         if (go.transform()->parent() &&
             go.transform()->parent()->gameObject()->GetComponent<LanguageButton>())

@@ -10,6 +10,7 @@ namespace lastwall::testing {
 // - a text of the localisation table in the selected language (its "{0}" any number), alone or
 //   among numbers and signs ("(Уровень 3)"); a label that localises its key may still show the
 //   key until its first frame;
+// - the start of a line of the open dialogue in the selected language (its typewriter runs);
 // - a text without letters (numbers, prices, counts, times, signs);
 // - one of the few literals that are no words of a language: the version ("v1.0.71"), the
 //   device code, the names "Facebook" and "Twitter", each language's own name on the language
