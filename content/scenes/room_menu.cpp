@@ -231,9 +231,9 @@ void AddDeveloperPanel(engine::Transform* safe) {
     field->characterLimit = 6;
     tools->InputField = field;
     const std::pair<const char*, void (RoomUiManager::*)()> buttons[] = {
-        {"LOAD", &RoomUiManager::LoadNeededLevelProceed},
-        {"NEXT", &RoomUiManager::NextLevelProceed},
-        {"AGAIN", &RoomUiManager::RestarLevelProceed}};
+        {"_btnDebugLoad", &RoomUiManager::LoadNeededLevelProceed},
+        {"_btnNext", &RoomUiManager::NextLevelProceed},
+        {"_btnAgain", &RoomUiManager::RestarLevelProceed}};
     const char* names[] = {"LoadNeededLevel", "NextLevel", "RestartLevel"};
     for (int i = 0; i < 3; ++i) {
         const auto step = buttons[i].second;

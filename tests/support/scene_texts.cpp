@@ -20,7 +20,7 @@ namespace {
 
 // Objects whose texts only a developer sees.
 const std::set<std::string, std::less<>> kDeveloperTools = {
-    "ButtonsSpawnUnits", "RoomUiManager", "DebugHelperButtonAndPanel", "DevPanel"};
+    "ButtonsSpawnUnits", "DebugHelperButtonAndPanel", "DevPanel"};
 
 // A number as the game writes it: signs, digits, separators and a K, M or B.
 constexpr std::string_view kNumber = R"([-+]?\d[\d.,]*[KMB]?)";

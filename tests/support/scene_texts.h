@@ -16,9 +16,9 @@ namespace lastwall::testing {
 //   device code, the names "Facebook" and "Twitter", each language's own name on the language
 //   chooser, the signs "i" and "x" ("x2"), numbers with their K, M or B, and the texts that the
 //   game's design fixes as they stand ("MAX", "3/5 Days", "HEAD SHOT").
-// The developer tools (the battle's spawn buttons, the room scene's level strip, the hidden test
-// panel, the dialogue layer's panel of the developer scene) are left out; the battle's finish
-// buttons, which a tap sequence on the pause panel shows to anyone, are not.
+// The developer tools (the battle's spawn buttons, the hidden test panel, the dialogue layer's
+// panel of the developer scene) are left out; the battle's finish buttons and the room scene's
+// level strip, which a tap sequence on the pause panel shows to anyone, are not.
 std::vector<std::string> ForeignTexts();
 
 // The lines joined for a failure message.
