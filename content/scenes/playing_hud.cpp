@@ -137,9 +137,9 @@ engine::GameObject* Hint(engine::Transform* ui, const std::string& name, const s
 }
 
 void AddHints(UI_UI& hud, engine::Transform* ui) {
-    hud.helperTouch = Hint(ui, "HelperTouch", "TAP THE FIELD TO SHOOT");
-    hud.HelperMove_Aim = Hint(ui, "HelperMove_Aim", "HOLD AND MOVE YOUR FINGER TO AIM");
-    hud.helperGetCoin = Hint(ui, "HelperGetCoin", "TAP THE DROP TO PICK IT UP");
+    hud.helperTouch = Hint(ui, "HelperTouch", "_hintTapToShoot");
+    hud.HelperMove_Aim = Hint(ui, "HelperMove_Aim", "_hintHoldToAim");
+    hud.helperGetCoin = Hint(ui, "HelperGetCoin", "_hintTapDrop");
 }
 
 void AddSpawnPanel(UI_UI& hud, engine::Transform* ui) {
@@ -182,7 +182,7 @@ void AddWeaponSlot(engine::Transform* row, int slotId,
     slot->bgSlot_NotSelected = frame->sprite;
     slot->bgSlot_Selected = engine::Sprites::LoadOrPlaceholder("Sprites/slot_frame_selected");
     slot->grayscaleMaterial = grey;
-    slot->emptyInfo = Label(root, "Empty", "EMPTY", 22, Place::Stretch(),
+    slot->emptyInfo = Label(root, "Empty", "_ttlEmptySlot", 22, Place::Stretch(),
                             engine::TextAnchor::MiddleCenter, {0.7f, 0.72f, 0.8f, 1})
                           ->gameObject();
 

@@ -67,11 +67,9 @@ void AddHelpWindow() {
     auto* help = canvas->gameObject()->AddComponent<HelpPanel>();
     engine::Image* window = MakeImage(canvas->transform(), "HelpWin", "Sprites/panel_frame",
                                       Place::At({0.5f, 0.5f}, {0, 0}, {620, 380}));
-    MakeText(window->transform(), "Text",
-             "Big numbers are short: K is a thousand, M a million, B a billion.", 30,
-             Place::Stretch(40, 110, 40, 40), engine::TextAnchor::MiddleCenter,
-             {0.2f, 0.15f, 0.1f, 1});
-    help->btnCloseHelp = MakeButton(window->transform(), "Close", "Sprites/button_green", "OK",
+    MakeText(window->transform(), "Text", "_txtBigNumbers", 30, Place::Stretch(40, 110, 40, 40),
+             engine::TextAnchor::MiddleCenter, {0.2f, 0.15f, 0.1f, 1});
+    help->btnCloseHelp = MakeButton(window->transform(), "Close", "Sprites/button_green", "_btnOk",
                                     Place::At({0.5f, 0}, {0, 60}, {220, 76}));
     help->HelpWin = window->gameObject();
     window->gameObject()->SetActive(false);

@@ -244,7 +244,8 @@ TEST(RoomMenu, TheVictoryPanelBooksTheLevelAndCountsTheRewardWithTheChests) {
     ASSERT_TRUE(Shown("VictotyUI"));
     EXPECT_EQ(TextOf("VictotyUI/Frame/Text_PlayerCoins"), "530");
     EXPECT_EQ(PlayerProfile::RoomsLevelPass(), 3);
-    EXPECT_EQ(TextOf("VictotyUI/Frame/Text_ttlDay"), "ROOM LEVEL 0 CLEARED");
+    // Room level 0 is the player's first bonus level.
+    EXPECT_EQ(TextOf("VictotyUI/Frame/Text_ttlDay"), "Bonus level 1");
     run.runtime().RunFrames(60);
     EXPECT_EQ(PlayerProfile::SavedCoins(), 630);
     EXPECT_EQ(PlayerProfile::CountLevelCoinsVar, 130);
