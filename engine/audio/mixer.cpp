@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/audio/alsa_messages.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ bool Mixer::Open(bool headless) {
     if (s.tried) return s.open;
     s.tried = true;
     if (headless && !std::getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    RouteAlsaMessagesToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Warning("Audio: no sound device (", Mix_GetError(), "); the game runs without sound");
