@@ -46,11 +46,12 @@ engine::Image* Picture(engine::Transform* parent, const std::string& name,
     return Passive(MakeImage(parent, name, sprite, place, color));
 }
 
+// HUD labels lie over the sky and the field of every level range: each has a dark rim.
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,
                     int size, const Place& place,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
                     engine::Color color = engine::Color::White()) {
-    return Passive(MakeText(parent, name, text, size, place, align, color));
+    return Outlined(Passive(MakeText(parent, name, text, size, place, align, color)));
 }
 
 const engine::Template& BulletIconTemplate() {

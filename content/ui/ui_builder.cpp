@@ -81,6 +81,12 @@ engine::Text* MakeText(engine::Transform* parent, const std::string& name, const
     return label;
 }
 
+engine::Text* Outlined(engine::Text* label) {
+    label->outlineColor = {0.08f, 0.06f, 0.04f, 1};
+    label->outlineWidth = 3;
+    return label;
+}
+
 engine::Button* MakeButton(engine::Transform* parent, const std::string& name,
                            const std::string& spritePath, const std::string& label,
                            const Place& place) {

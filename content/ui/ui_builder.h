@@ -48,6 +48,8 @@ engine::Text* MakeText(engine::Transform* parent, const std::string& name, const
                        int fontSize, const Place& place,
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                        engine::Color color = engine::Color::White());
+// Gives a label a dark rim, so it reads over skies and fields of any brightness.
+engine::Text* Outlined(engine::Text* label);
 // A button of a sprite with a centred label (the label is the child "Text").
 engine::Button* MakeButton(engine::Transform* parent, const std::string& name,
                            const std::string& spritePath, const std::string& label,
