@@ -145,7 +145,7 @@ void RemoteSettingsMy::ApplyRemoteSettings(const platform::ConfigResponse& respo
         return;
     }
     const platform::RuntimeConfig& config = CurrentRemoteConfig();
-    engine::Log::Error("RemoteSettings::ApplyRemoteSettings: configResponse = ",
+    engine::Log::Debug("RemoteSettings::ApplyRemoteSettings: configResponse = ",
                        platform::EnumName(response.requestOrigin), "(",
                        PlayerProfile::VersionRemoteSettings(), ")");
     switch (response.requestOrigin) {

@@ -161,6 +161,9 @@ def hero_animations(gun):
             "body": move((0, 0, 0), (0.25, 0, 0.05), (0.5, 0, 0))})},
         "reload": {"duration": 0.8, "bones": merge(hidden_flash, {
             "body": rot((0, 0), (0.2, -14), (0.6, -14), (0.8, 0))})},
+        "hit": {"duration": 0.3, "bones": merge(hidden_flash, {
+            "body": merge(rot((0, 0), (0.08, 10), (0.3, 0)), move((0, 0, 0), (0.08, -0.08, 0),
+                                                                (0.3, 0, 0)))})},
         "die": {"duration": 0.8, "bones": merge(hidden_flash, {
             "body": merge(rot((0, 0), (0.8, 80)), move((0, 0, 0), (0.8, -0.3, -0.5)))})},
         "melee": {"duration": 0.4, "bones": merge(hidden_flash, {

@@ -52,7 +52,8 @@ TEST_F(ApplySettings, APresentKeyWinsEvenAtZeroAndAMissingOrMistypedOneKeepsTheV
         float coins;
         bool debugPanel;
         std::string newVersion;
-        const char* error;
+        const char* line;  // logged at `level`: a missing key is expected, a mistyped one a fault
+        engine::LogLevel level = engine::LogLevel::Error;
     };
     for (
         const Case& c : {
@@ -62,9 +63,10 @@ TEST_F(ApplySettings, APresentKeyWinsEvenAtZeroAndAMissingOrMistypedOneKeepsTheV
             Case{
                 R"({"countAllLevels":40,"chanceCoins":2.5,"allowDebugPanel":true,"newVersionToUpdate":"9.0.0"})",
                 40, 2.5f, true, "9.0.0", nullptr},
-            Case{R"({})", 11, 3, true, "7.7", "Dont HAVE PARAM whith key=countAllLevels"},
+            Case{R"({})", 11, 3, true, "7.7", "Dont HAVE PARAM whith key=countAllLevels",
+                 engine::LogLevel::Debug},
             Case{R"({"countAllLevels":null,"chanceCoins":null})", 11, 3, true, "7.7",
-                 "Dont HAVE PARAM whith key=chanceCoins"},
+                 "Dont HAVE PARAM whith key=chanceCoins", engine::LogLevel::Debug},
             Case{
                 R"({"countAllLevels":"40","chanceCoins":"x","allowDebugPanel":1,"newVersionToUpdate":5})",
                 11, 3, true, "7.7", "PARAM whith key=countAllLevels is not of the setting's type"},
@@ -84,8 +86,8 @@ TEST_F(ApplySettings, APresentKeyWinsEvenAtZeroAndAMissingOrMistypedOneKeepsTheV
         EXPECT_EQ(PlrRemoteSettings::chanceCoins, c.coins);
         EXPECT_EQ(PlrRemoteSettings::allowDebugPanel, c.debugPanel);
         EXPECT_EQ(PlrRemoteSettings::newVersionToUpdate, c.newVersion);
-        if (c.error) {
-            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error));
+        if (c.line) {
+            EXPECT_TRUE(log.Contains(c.level, c.line));
         }
     }
 }
@@ -202,13 +204,14 @@ TEST_F(ApplySettings, ThePackagedConfigurationAppliesWithoutAMistypedKey) {
     ASSERT_FALSE(text.empty());
     Apply(text, ConfigOrigin::Remote);
     EXPECT_EQ(PlayerProfile::VersionRemoteSettings(), "lastwall-1");
-    std::vector<std::string> errors;
-    for (const auto& line : log.lines())
-        if (line.level == engine::LogLevel::Error &&
-            line.text.find("configResponse") == std::string::npos)
-            errors.push_back(line.text);
+    std::vector<std::string> errors, missing;
+    for (const auto& line : log.lines()) {
+        if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+        if (line.text.find("Dont HAVE PARAM") != std::string::npos) missing.push_back(line.text);
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
     // The store page and the ads key are build settings, not part of the packaged tuning.
-    EXPECT_EQ(errors,
+    EXPECT_EQ(missing,
               (std::vector<std::string>{"RemoteSettings:: Dont HAVE PARAM whith key=googlePlayLink",
                                         "RemoteSettings:: Dont HAVE PARAM whith key=AdsAppKey"}));
     // The label goes to the profile, and one difficulty list is read: the player's group's.
