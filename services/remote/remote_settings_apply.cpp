@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
-#include "services/remote/ads_key_link.h"
+#include "services/ads/ad_mediation_manager.h"
 #include "services/remote/remote_config_reads.h"
 #include "services/remote/remote_setting_fields.h"
 #include "services/remote/remote_settings_my.h"
@@ -41,6 +41,13 @@ void ApplyDifficultyList() {
                                PlayerProfile::GetRandomLevelsCorrectParams());
 }
 
+// An ad-mediation app key: 9 lowercase hexadecimal digits.
+bool IsAdsAppKey(const std::string& key) {
+    return key.size() == 9 && std::all_of(key.begin(), key.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
 void ApplyAdsAppKey() {
     const std::string key = GetConfigValue<std::string>("AdsAppKey", PlrRemoteSettings::AdsAppKey);
     if (!IsAdsAppKey(key)) {
@@ -50,10 +57,10 @@ void ApplyAdsAppKey() {
         return;
     }
     PlrRemoteSettings::AdsAppKey = key;
-    if (AdsKeyLink::appKey == key) return;
-    AdsKeyLink::appKey = key;
-    if (AdsKeyLink::restartInit) {
-        AdsKeyLink::restartInit();
+    if (AdMediationManager::appKey == key) return;
+    AdMediationManager::appKey = key;
+    if (AdMediationManager::Instance) {
+        AdMediationManager::Instance->ButtonRestartInit();
     } else {
         engine::Log::Warning(
             "RemoteSettings:: no ad-mediation wrapper to restart with the new key");

@@ -7,12 +7,14 @@
 #include "core/profile/player_profile.h"
 #include "core/profile/profile_test_support.h"
 #include "engine/engine.h"
-#include "services/remote/ads_key_link.h"
+#include "services/ads/ad_mediation_manager.h"
+#include "services/ads/ads_world.h"
 #include "services/remote/remote_settings_my.h"
 #include "services/services_test_support.h"
 #include "support/build_paths.h"
 
-using lastwall::AdsKeyLink;
+using lastwall::AdMediationManager;
+using lastwall::GameState;
 using lastwall::PlayerProfile;
 using lastwall::PlrRemoteSettings;
 using lastwall::RemoteSettingsMy;
@@ -115,30 +117,73 @@ TEST_F(ApplySettings, TheEnergyMaximumGoesToTheSettingAndThePreferences) {
     EXPECT_EQ(engine::Prefs::GetInt(PlayerProfile::maxEnergyKey), 7);
 }
 
-TEST_F(ApplySettings, ANewWellFormedAdsKeyRestartsTheWrapperOnce) {
+TEST_F(ApplySettings, WithoutAWrapperANewKeyIsKeptForTheWrapperToStartWith) {
+    Apply(R"({"AdsAppKey":"0a1b2c3d4"})");
+    EXPECT_EQ(AdMediationManager::appKey, "0a1b2c3d4");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no ad-mediation wrapper to restart"));
+}
+
+// The wrapper of the scene over the local advertisement stand-in, with the configuration applied
+// from a scripted configuration service.
+class AdsKeyApply : public ::testing::Test {
+protected:
+    AdsKeyApply() {
+        auto scripted = std::make_unique<lastwall::testing::ScriptedConfigService>();
+        service = scripted.get();
+        platform::RemoteConfigService::Install(std::move(scripted));
+        ads.Start();
+    }
+
+    void Apply(const std::string& key) {
+        service->config = platform::RuntimeConfig(Json{{"AdsAppKey", key}});
+        platform::ConfigResponse response;
+        response.requestOrigin = ConfigOrigin::Remote;
+        RemoteSettingsMy::ApplyRemoteSettings(response);
+    }
+
+    lastwall::testing::AdsWorld ads;
+    lastwall::testing::ScriptedConfigService* service = nullptr;
+    engine::LogCapture log;
+};
+
+TEST_F(AdsKeyApply, ANewWellFormedKeyReinitialisesTheWrapperOnceAndTheSameKeyNever) {
+    ASSERT_EQ(ads.service->initCount(), 1);
+    ASSERT_EQ(AdMediationManager::appKey, PlrRemoteSettings::AdsAppKey);
     struct Case {
         const char* key;
         bool accepted;
     };
-    for (const Case& c :
-         {Case{"5c1f0e7a3", true}, Case{"0a1b2c3d4", true}, Case{"0A1B2C3D4", false},
-          Case{"12345", false}, Case{"zzzzzzzzz", false}, Case{"0a1b2c3d45", false}}) {
+    for (const Case& c : {Case{"0a1b2c3d4", true}, Case{"0a1b2c3d4", true},
+                          Case{"0A1B2C3D4", false}, Case{"12345", false}, Case{"zzzzzzzzz", false},
+                          Case{"0a1b2c3d45", false}, Case{"5d4c3b2a1", true}}) {
         SCOPED_TRACE(c.key);
-        PlrRemoteSettings::AdsAppKey = AdsKeyLink::appKey = "5c1f0e7a3";
-        int restarts = 0;
-        AdsKeyLink::restartInit = [&] { ++restarts; };
+        const std::string before = AdMediationManager::appKey;
+        const int inits = ads.service->initCount();
         log.Clear();
-        Apply(std::string(R"({"AdsAppKey":")") + c.key + "\"}");
-        const std::string expected = c.accepted ? c.key : "5c1f0e7a3";
+        Apply(c.key);
+        const std::string expected = c.accepted ? c.key : before;
         EXPECT_EQ(PlrRemoteSettings::AdsAppKey, expected);
-        EXPECT_EQ(AdsKeyLink::appKey, expected);
-        EXPECT_EQ(restarts, c.accepted && expected != "5c1f0e7a3" ? 1 : 0);
+        EXPECT_EQ(AdMediationManager::appKey, expected);
+        EXPECT_EQ(ads.service->appKey(), expected);
+        EXPECT_EQ(ads.service->initCount(), inits + (expected != before ? 1 : 0));
         EXPECT_EQ(log.Contains(engine::LogLevel::Error, "AdsAppKey of the configuration is not"),
                   !c.accepted);
+        EXPECT_FALSE(log.Contains("no ad-mediation wrapper"));
         for (const auto& line : log.lines())
             EXPECT_EQ(line.text.find(c.key), std::string::npos) << line.text;
     }
-    AdsKeyLink::restartInit = nullptr;
+}
+
+TEST_F(AdsKeyApply, TheWrapperReportsTheNewKeyInItsNextEvents) {
+    ads.RunSeconds(0.5);
+    Apply("0123abcde");
+    PlayerProfile::LevelPass(12);
+    PlayerProfile::levelPlaying = 13;
+    ads.gate().ShowNormalAd(GameState::LoadNextLevel);
+    ads.RunSeconds(0.2);
+    const auto shown = ads.Events("qn7_ShowInterstitialAd_InterstitialAd");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]["parameters"]["qn_AdsAppKey"], "0123abcde");
 }
 
 TEST_F(ApplySettings, TheDifficultyListFollowsTheRecordedGroup) {
