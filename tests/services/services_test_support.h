@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/sdl/headless_front_end.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/net/network.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/app_update_service.h"
 #include "platform/services/remote_config_service.h"
@@ -31,6 +32,7 @@ inline void ResetServiceStandIns() {
     platform::StoreSettings::Current() = {};
     platform::StoreSettings::Current().latency = 0;
     platform::GetAsync() = platform::GetOnWorker();
+    platform::Network::mode = platform::NetworkMode::automatic;
 }
 
 // The network as the tests want it: the probe address answers while `online`, an http(s)

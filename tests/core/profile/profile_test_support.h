@@ -14,6 +14,7 @@
 #include "platform/crypto/build_keys.h"
 #include "platform/crypto/md5.h"
 #include "platform/json/record.h"
+#include "support/built_in_settings.h"
 #include "support/temp_dir.h"
 
 namespace lastwall::testing {
@@ -44,9 +45,11 @@ inline void ResetProfileStatics() {
     // The probe asks for advertisements only when the connection comes back, so a connection
     // left up by an earlier world would keep the next one's advertisements from loading.
     PlayerProfile::isInternetAvailable = false;
-    PlrRemoteSettings::stopAnalyticsVersion = "0.0.0";
-    PlrRemoteSettings::countAllLevels = 100;
-    PlrRemoteSettings::MaxEnergy = 5;
+    // The interstitial gate sets its clock only while it reads 0.
+    PlayerProfile::lastTimeInterstitionalShow = 0;
+    PlayerProfile::levelPlaying = 0;
+    PlayerProfile::levelReward = 0;
+    RestoreBuiltInSettings();
 }
 
 inline std::string ReadText(const std::filesystem::path& file) {
