@@ -81,6 +81,32 @@ void ApplyLevelCount() {
     PlrRemoteSettings::countAllLevels = count;
 }
 
+void ApplyMaxEnergy() {
+    const int read = GetConfigValue("MaxEnergy", PlrRemoteSettings::MaxEnergy);
+    const int held =
+        std::clamp(read, PlrRemoteSettings::kFewestMaxEnergy, PlrRemoteSettings::kMostMaxEnergy);
+    if (held != read)
+        engine::Log::Error("RemoteSettings:: MaxEnergy=", read, " is outside ",
+                           PlrRemoteSettings::kFewestMaxEnergy, "..",
+                           PlrRemoteSettings::kMostMaxEnergy, "; using ", held);
+    PlrRemoteSettings::MaxEnergy = held;
+    engine::Prefs::SetInt(PlayerProfile::maxEnergyKey, held);
+}
+
+// The version label goes into the save file, which every save writes whole.
+constexpr std::size_t kLongestVersion = 64;
+
+void ApplyRemoteVersion(const platform::RuntimeConfig& config) {
+    const std::string version = config.GetString("versionRemoteSettings", "");
+    if (version.size() > kLongestVersion) {
+        engine::Log::Error("RemoteSettings:: versionRemoteSettings of ", version.size(),
+                           " characters is longer than ", kLongestVersion, "; keeping ",
+                           PlayerProfile::VersionRemoteSettings());
+        return;
+    }
+    PlayerProfile::VersionRemoteSettings(version);
+}
+
 void ApplyRow(RemoteSettingRow row) {
     switch (row) {
         case RemoteSettingRow::LevelCount:
@@ -95,9 +121,7 @@ void ApplyRow(RemoteSettingRow row) {
                                        PlrRemoteSettings::levelsHelmetCorrectParamsString);
             break;
         case RemoteSettingRow::MaxEnergy:
-            PlrRemoteSettings::MaxEnergy =
-                GetConfigValue("MaxEnergy", PlrRemoteSettings::MaxEnergy);
-            engine::Prefs::SetInt(PlayerProfile::maxEnergyKey, PlrRemoteSettings::MaxEnergy);
+            ApplyMaxEnergy();
             break;
         case RemoteSettingRow::AdsAppKey:
             ApplyAdsAppKey();
@@ -157,7 +181,7 @@ void RemoteSettingsMy::ApplyRemoteSettings(const platform::ConfigResponse& respo
                        PlayerProfile::VersionRemoteSettings(), ")");
     switch (response.requestOrigin) {
         case ConfigOrigin::Remote:
-            PlayerProfile::VersionRemoteSettings(config.GetString("versionRemoteSettings", ""));
+            ApplyRemoteVersion(config);
             engine::Log::Debug(
                 "RemoteSettings:: ApplyRemoteSettings Remote New settings loaded "
                 "this session; update values accordingly. ",

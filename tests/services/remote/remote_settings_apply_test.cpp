@@ -111,10 +111,48 @@ TEST_F(ApplySettings, TheListTextsTheVersionAndTwoSettingsAreNeverWritten) {
     EXPECT_EQ(PlayerProfile::levelsHelmetCorrectParams, (std::vector<float>{8, 8}));
 }
 
-TEST_F(ApplySettings, TheEnergyMaximumGoesToTheSettingAndThePreferences) {
-    Apply(R"({"MaxEnergy":7})");
-    EXPECT_EQ(PlrRemoteSettings::MaxEnergy, 7);
-    EXPECT_EQ(engine::Prefs::GetInt(PlayerProfile::maxEnergyKey), 7);
+// What the energy bar shows and what the preferences and the save file keep.
+TEST_F(ApplySettings, HostileValuesAreHeldOrRefusedBeforeTheyAreShownOrStored) {
+    struct Case {
+        std::string maxEnergy;  // JSON values
+        std::string version;
+        int maxEnergyAfter;
+        std::string versionAfter;
+        const char* error;
+    };
+    const std::string longest(64, 'v');
+    for (const Case& c : {
+             Case{"7", R"("v1")", 7, "v1", nullptr},
+             Case{"99", R"("v1")", 99, "v1", nullptr},
+             Case{"2147483647", R"("v1")", 99, "v1",
+                  "MaxEnergy=2147483647 is outside 1..99; using 99"},
+             Case{"-2147483648", R"("v1")", 1, "v1",
+                  "MaxEnergy=-2147483648 is outside 1..99; using 1"},
+             Case{"0", R"("v1")", 1, "v1", "MaxEnergy=0 is outside 1..99; using 1"},
+             Case{"3000000000", R"("v1")", 5, "v1",
+                  "PARAM whith key=MaxEnergy is not of the setting's type; keeping 5"},
+             Case{"1e12", R"("v1")", 5, "v1", "key=MaxEnergy is not of the setting's type"},
+             Case{R"("7")", R"("v1")", 5, "v1", "key=MaxEnergy is not of the setting's type"},
+             Case{"7", "\"" + longest + "\"", 7, longest, nullptr},
+             Case{"7", "\"" + longest + "w\"", 7, "before",
+                  "versionRemoteSettings of 65 characters is longer than 64; keeping before"},
+             Case{"7", "\"" + std::string(100000, 'w') + "\"", 7, "before",
+                  "versionRemoteSettings of 100000 characters is longer than 64"},
+         }) {
+        SCOPED_TRACE(c.maxEnergy + " " + c.version.substr(0, 70));
+        PlrRemoteSettings::MaxEnergy = 5;
+        engine::Prefs::SetInt(PlayerProfile::maxEnergyKey, 5);
+        PlayerProfile::VersionRemoteSettings("before");
+        log.Clear();
+        Apply(R"({"MaxEnergy":)" + c.maxEnergy + R"(,"versionRemoteSettings":)" + c.version + "}",
+              ConfigOrigin::Remote);
+        EXPECT_EQ(PlrRemoteSettings::MaxEnergy, c.maxEnergyAfter);
+        EXPECT_EQ(engine::Prefs::GetInt(PlayerProfile::maxEnergyKey), c.maxEnergyAfter);
+        EXPECT_EQ(PlayerProfile::gameData->versionRemoteSettings, c.versionAfter);
+        if (c.error) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error));
+        }
+    }
 }
 
 TEST_F(ApplySettings, WithoutAWrapperANewKeyIsKeptForTheWrapperToStartWith) {
