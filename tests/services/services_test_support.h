@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+#include "core/feedback/popup_message_manager.h"
+#include "core/locale/localized_text.h"
 #include "engine/core/async.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -128,6 +130,12 @@ public:
         return list;
     }
 };
+
+// The localisation key the scene's toast shows, or "" while it is hidden.
+inline std::string ToastKey() {
+    auto* toast = engine::FindObjectOfType<PopupMessageManager>();
+    return toast && toast->popupWindow->activeSelf() ? toast->localizedText->key : "";
+}
 
 // Clicks the middle of a UI object in the next frame, then lets the click land.
 inline void ClickObject(engine::Runtime& runtime, engine::GameObject* object) {

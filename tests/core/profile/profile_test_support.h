@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/locale/localization_manager.h"
 #include "core/profile/player_profile.h"
 #include "core/profile/plr_prof_save_manager.h"
 #include "core/profile/profile_scene_objects.h"
@@ -50,6 +51,9 @@ inline void ResetProfileStatics() {
     PlayerProfile::levelPlaying = 0;
     PlayerProfile::levelReward = 0;
     RestoreBuiltInSettings();
+    // The locale table loads once per run.
+    LocalizationManager::localization.reset();
+    LocalizationManager::selectedLanguage = 0;
 }
 
 inline std::string ReadText(const std::filesystem::path& file) {
