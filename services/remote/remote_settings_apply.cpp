@@ -107,6 +107,10 @@ void ApplyRemoteVersion(const platform::RuntimeConfig& config) {
     PlayerProfile::VersionRemoteSettings(version);
 }
 
+// The fallback lists the keys of the held configuration up to this many (the game reads fewer
+// than 50): a configuration of thousands would write as many log lines at every such start.
+constexpr std::size_t kMostListedKeys = 100;
+
 void ApplyRow(RemoteSettingRow row) {
     switch (row) {
         case RemoteSettingRow::LevelCount:
@@ -154,7 +158,10 @@ void RemoteSettingsMy::ApplyDefaultRS(Fields& fields) {
     platform::ConfigResponse response;
     if (PlayerProfile::gameData && PlayerProfile::VersionRemoteSettings().empty()) {
         const platform::RuntimeConfig& config = CurrentRemoteConfig();
-        for (const std::string& key : config.GetKeys()) {
+        const std::vector<std::string> keys = config.GetKeys();
+        const std::size_t listed = std::min(keys.size(), kMostListedKeys);
+        for (std::size_t i = 0; i < listed; ++i) {
+            const std::string& key = keys[i];
             if (key == "AdsAppKey") {
                 engine::Log::Debug("Key: ", key, ", Default Value: ");
             } else {
@@ -162,6 +169,8 @@ void RemoteSettingsMy::ApplyDefaultRS(Fields& fields) {
                                    ", Default Value: ", config.GetString(key, "fallback"));
             }
         }
+        if (keys.size() > listed)
+            engine::Log::Debug("RemoteSettings:: ", keys.size() - listed, " more keys not listed");
         response.requestOrigin = ConfigOrigin::Default;
     } else {
         response.requestOrigin = ConfigOrigin::Cached;

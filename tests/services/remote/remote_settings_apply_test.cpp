@@ -278,6 +278,18 @@ TEST_F(ApplySettings, TheFallbackAppliesOnceAsDefaultOnANewProfileAndAsCachedLat
     EXPECT_EQ(PlayerProfile::VersionRemoteSettings(), "Default");
 }
 
+TEST_F(ApplySettings, TheFallbackListsAHundredKeysOfALargeConfiguration) {
+    Json config = Json::object();
+    for (int i = 0; i < 150; ++i) config["key" + std::to_string(i)] = i;
+    service->config = platform::RuntimeConfig(std::move(config));
+    RemoteSettingsMy::Fields fields;
+    RemoteSettingsMy::ApplyDefaultRS(fields);
+    EXPECT_EQ(log.Count("Key: key"), 100);
+    EXPECT_TRUE(log.Contains("Key: key99, Default Value: fallback"));
+    EXPECT_FALSE(log.Contains("Key: key100,"));
+    EXPECT_TRUE(log.Contains("RemoteSettings:: 50 more keys not listed"));
+}
+
 // The packaged configuration names only keys the game reads, each with a value of its type.
 TEST_F(ApplySettings, ThePackagedConfigurationAppliesWithoutAMistypedKey) {
     const std::string text = lastwall::testing::ReadText(lastwall::testing::ResourceDir() +
