@@ -31,14 +31,15 @@ public:
     const platform::RuntimeConfig& appConfig() const override { return config; }
 };
 
-// The game's own keys, then filler keys of every value kind up to `keys` keys.
+// The game's own keys, then filler keys of every value kind up to `keys` keys (about 20 bytes
+// each).
 std::string LargeConfig(int keys) {
     std::string text = R"({"versionRemoteSettings":"bench","MaxEnergy":7,"countAllLevels":100,)"
                        R"("coinRewardedAds":150,"speedDialogue":0.01,"allowDebugPanel":false,)"
                        R"("newVersionToUpdate":"1.0.71","levelsHelmetCorrectParamsString":"1,2,3")";
-    for (int i = 7; i < keys; ++i) {
+    for (int i = 8; i < keys; ++i) {
         const std::string n = std::to_string(i);
-        text += ",\"filler_" + n + "\":";
+        text += ",\"key" + n + "\":";
         switch (i % 4) {
             case 0:
                 text += n;
