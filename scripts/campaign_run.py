@@ -59,7 +59,9 @@ class Campaign:
         name = record.get("event")
         params = record.get("parameters", {})
         if name == "qn5_RoomLevelAnalytics":
-            self.room_event(params.get("qn_roomLevelEvent"))
+            # The first room level's start sends a success of level 0 and time 0: no level ended.
+            if int(params.get("userLevel_play", 1)) != 0:
+                self.room_event(params.get("qn_roomLevelEvent"))
             return
         level = int(params.get("userLevel_play", 0))
         # Level 0 is the first start's own record, no level played.

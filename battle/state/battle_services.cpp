@@ -31,11 +31,18 @@ void BattleServices::SetRewardedCoins(int coins) {
                          " coins");
 }
 
+const char* BattleServices::MissingDialogueModule() {
+    if (!DialogueManager::Instance) return "dialogue";
+    if (!TutorialManager::Instance) return "tutorial";
+    return nullptr;
+}
+
 void BattleServices::EndDialogueAtOnce(TODO_AFTER_DIALOGUE followUp, const char* module) {
     engine::Log::Warning("BattleServices:: no ", module, " module: the dialogue with follow-up ",
                          static_cast<int>(followUp), " ends at once");
-    OnEndDialogue.Raise(followUp);
-    // The tutorial director would start the level at these ends.
+    DialogueManager::OnEndDialogue.Raise(followUp);
+    // The tutorial director starts the level at these ends; without it the battle does.
+    if (TutorialManager::Instance) return;
     if (followUp == TODO_AFTER_DIALOGUE::StartLevel ||
         followUp == TODO_AFTER_DIALOGUE::TutStep5_StartLevel) {
         PlayerProfile::isFirstStartMode(false);
@@ -43,23 +50,40 @@ void BattleServices::EndDialogueAtOnce(TODO_AFTER_DIALOGUE followUp, const char*
     }
 }
 
-void BattleServices::StartLevelDialogue(TODO_AFTER_DIALOGUE followUp, float) {
-    EndDialogueAtOnce(followUp, "dialogue");
+void BattleServices::StartLevelDialogue(TODO_AFTER_DIALOGUE followUp, float pause) {
+    if (const char* missing = MissingDialogueModule()) return EndDialogueAtOnce(followUp, missing);
+    DialogueManager::Instance->StartLevelDialogue(followUp, pause);
 }
 
-void BattleServices::StartNewTutorialDialogue(TODO_AFTER_DIALOGUE followUp, float) {
-    // The first battle's lesson ends by starting the level.
-    if (followUp == TODO_AFTER_DIALOGUE::TutStep4_StartLevelDialogue)
-        followUp = TODO_AFTER_DIALOGUE::TutStep5_StartLevel;
-    EndDialogueAtOnce(followUp, "tutorial");
+void BattleServices::StartNewTutorialDialogue(TODO_AFTER_DIALOGUE followUp, float pause) {
+    if (const char* missing = MissingDialogueModule()) {
+        // The first battle's lesson ends by starting the level.
+        if (followUp == TODO_AFTER_DIALOGUE::TutStep4_StartLevelDialogue)
+            followUp = TODO_AFTER_DIALOGUE::TutStep5_StartLevel;
+        return EndDialogueAtOnce(followUp, missing);
+    }
+    TutorialManager& tutorial = *TutorialManager::Instance;
+    // The lesson's shots move it on at the tutorial's step of the first battle, where the home
+    // screen's first start leaves it; a launch straight into the level comes without that road.
+    if (followUp == TODO_AFTER_DIALOGUE::TutStep4_StartLevelDialogue &&
+        tutorial.todo_now != TODO_AFTER_DIALOGUE::TutStep3_LoadLevel) {
+        engine::Log::Debug(
+            "BattleServices:: the first battle's lesson starts outside the first "
+            "start's road; the tutorial steps to it");
+        tutorial.todo_now = TODO_AFTER_DIALOGUE::TutStep3_LoadLevel;
+    }
+    tutorial.StartNewDialogue(followUp, pause);
 }
 
 void BattleServices::StartTutorDialogue(TODO_AFTER_DIALOGUE followUp, int tutorial,
                                         bool newTutorial, int dialogueId) {
-    // The lesson's place is saved as the dialogue player saves it, so the home screen goes on
-    // with the lesson's next dialogue; the lesson continues there, so its end keeps the place.
-    DialogueManager::TakeTutorialPlace(tutorial, newTutorial, dialogueId);
-    EndDialogueAtOnce(followUp, "tutorial");
+    if (const char* missing = MissingDialogueModule()) {
+        // The lesson's place is saved as the dialogue player saves it, so the home screen goes
+        // on with the lesson's next dialogue; the lesson continues there, so its end keeps it.
+        DialogueManager::TakeTutorialPlace(tutorial, newTutorial, dialogueId);
+        return EndDialogueAtOnce(followUp, missing);
+    }
+    DialogueManager::Instance->StartTutorDialogue(followUp, tutorial, newTutorial, dialogueId);
 }
 
 bool BattleServices::IsFirstBattleLesson() {

@@ -94,7 +94,7 @@ void CameraController::Drag() {
 bool CameraController::PressIsFree() const {
     if (limitRight - limitLeft <= 2 * CameraHalfWidth()) return false;
     if (engine::EventSystem* ui = engine::EventSystem::current();
-        ui && ui->IsPointerOverGameObject(PointerId()))
+        ui && ui->IsPressTakenByUi(PointerId()))
         return false;
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return false;

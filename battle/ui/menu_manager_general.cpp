@@ -22,6 +22,7 @@
 #include "engine/ui/text.h"
 #include "platform/text/number_text.h"
 #include "rooms/ui/room_game_manager.h"
+#include "services/dialogue/dialogue_manager.h"
 
 namespace lastwall {
 
@@ -58,16 +59,16 @@ void MenuManagerGeneral::Awake() {
 }
 
 void MenuManagerGeneral::OnEnable() {
-    BattleServices::OnStartDialogue.Add(
+    DialogueManager::OnStartDialogue.Add(
         [this](DIALOGUE_SEAKER_TYPE kind) { OnStartDialogue(kind); }, this);
-    BattleServices::OnEndDialogue.Add([this](TODO_AFTER_DIALOGUE code) { OnEndDialogue(code); },
-                                      this);
+    DialogueManager::OnEndDialogue.Add([this](TODO_AFTER_DIALOGUE code) { OnEndDialogue(code); },
+                                       this);
 }
 
 void MenuManagerGeneral::OnDisable() {
     engine::Time::SetTimeScale(1);
-    BattleServices::OnStartDialogue.RemoveOwner(this);
-    BattleServices::OnEndDialogue.RemoveOwner(this);
+    DialogueManager::OnStartDialogue.RemoveOwner(this);
+    DialogueManager::OnEndDialogue.RemoveOwner(this);
 }
 
 void MenuManagerGeneral::Start() {

@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "platform/text/number_text.h"
 #include "services/ads/rewarded_ads.h"
+#include "services/dialogue/dialogue_manager.h"
 
 namespace lastwall {
 
@@ -65,13 +66,13 @@ void Menu_Victory::Awake() {
 
 void Menu_Victory::OnEnable() {
     RewardedAds::OnRewardClaimed.Add([this](int coins) { UpdateRewardUI(coins); }, this);
-    BattleServices::OnEndDialogue.Add([this](TODO_AFTER_DIALOGUE code) { OnEndDialogue(code); },
-                                      this);
+    DialogueManager::OnEndDialogue.Add([this](TODO_AFTER_DIALOGUE code) { OnEndDialogue(code); },
+                                       this);
 }
 
 void Menu_Victory::OnDisable() {
     RewardedAds::OnRewardClaimed.RemoveOwner(this);
-    BattleServices::OnEndDialogue.RemoveOwner(this);
+    DialogueManager::OnEndDialogue.RemoveOwner(this);
 }
 
 void Menu_Victory::Start() {

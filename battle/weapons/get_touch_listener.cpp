@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
 
 namespace lastwall {
 
@@ -14,6 +15,12 @@ namespace {
 bool Playing() {
     GameManager* battle = GameManager::Instance.get();
     return battle && battle->State() == GameState::Playing;
+}
+
+// A press the UI took stays the UI's (EventSystem::IsPressTakenByUi): the field never gets it.
+bool FieldOwns(int pointerId) {
+    engine::EventSystem* ui = engine::EventSystem::current();
+    return !ui || !ui->IsPressTakenByUi(pointerId);
 }
 }  // namespace
 
@@ -26,14 +33,15 @@ void GetTouchListener::MouseSingleClick() {
     // A finger also drives the mouse: read the mouse only while no finger is down, so a touch
     // reaches its object once a frame.
     if (engine::Input::touchCount() > 0) return;
-    if (!engine::Input::GetMouseButton(0) || !Playing()) return;
+    if (!engine::Input::GetMouseButton(0) || !Playing() || !FieldOwns(-1)) return;
     TouchAt(engine::Input::mousePosition().xy());
 }
 
 void GetTouchListener::FingerAnyCountTouch() {
     if (engine::Input::touchCount() == 0 || !Playing()) return;
     for (const engine::Touch& touch : engine::Input::touches()) {
-        if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)
+        if (touch.phase == engine::TouchPhase::Ended ||
+            touch.phase == engine::TouchPhase::Canceled || !FieldOwns(touch.fingerId))
             continue;
         TouchAt(touch.position);
     }

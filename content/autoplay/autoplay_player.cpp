@@ -59,6 +59,8 @@ constexpr std::array<std::string_view, 4> kShopBuyButtons{"ButtonBuy", "ButtonUp
 constexpr std::array<std::string_view, 2> kShopTabs{"Tab_ShopGuns", "Tab_ShopBoosters"};
 // Enemies this share of the screen's width from the wall or nearer are near it.
 constexpr float kNearWallShare = 0.3f;
+// Looks a reader waits for a dialogue line's continue before skipping the dialogue (3 s).
+constexpr int kLooksBeforeSkip = 15;
 // Purchases tried in one visit of the shop at most (a tap that buys nothing is not repeated
 // forever).
 constexpr int kShopTapsPerVisit = 12;
@@ -236,6 +238,7 @@ bool AutoplayPlayer::PressButton(int frame, engine::InputTimeline& timeline) {
                 return true;
             }
     }
+    if (ReadDialogue(frame, timeline)) return true;
     for (std::string_view name : kButtonsInOrder) {
         engine::GameObject* button = engine::FindLiveWidget(name);
         if (!button ||
@@ -245,6 +248,20 @@ bool AutoplayPlayer::PressButton(int frame, engine::InputTimeline& timeline) {
         return true;
     }
     return false;
+}
+
+bool AutoplayPlayer::ReadDialogue(int frame, engine::InputTimeline& timeline) {
+    engine::GameObject* skip = engine::FindLiveWidget("SkipButton");
+    if (!skip) {
+        dialogueWaits_ = 0;
+        return false;
+    }
+    engine::GameObject* next = engine::FindLiveWidget("ContinueButton");
+    if (!next && ++dialogueWaits_ < kLooksBeforeSkip) return true;
+    dialogueWaits_ = 0;
+    finger_.Tap(timeline, frame, *engine::LiveWidgetCentre(next ? *next : *skip),
+                kPauseAfterTapFrames);
+    return true;
 }
 
 bool AutoplayPlayer::ShopAndPlay(int frame, engine::InputTimeline& timeline) {

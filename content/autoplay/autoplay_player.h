@@ -30,6 +30,9 @@ private:
     void Act(int frame, engine::InputTimeline& timeline);
     bool PressHintHole(int frame, engine::InputTimeline& timeline);
     bool PressButton(int frame, engine::InputTimeline& timeline);
+    // A story dialogue on screen: the reader waits while a line types and taps the text box to
+    // go on; a line that never shows its continue (no text in the player's language) is skipped.
+    bool ReadDialogue(int frame, engine::InputTimeline& timeline);
     // At home: the shop first (the cheapest things the coins pay for), then the next level.
     bool ShopAndPlay(int frame, engine::InputTimeline& timeline);
     // A charged booster slot that is ready, once enemies come near the wall.
@@ -50,6 +53,8 @@ private:
     // A gem offer in this level opened the window saying gems are missing.
     bool gemsMissing_ = false;
     bool languageChosen_ = false;
+    // Looks at a dialogue line that shows no continue yet.
+    int dialogueWaits_ = 0;
     bool shopDone_ = false;
     int shopTaps_ = 0;
     // The shop's tabs looked at since the last purchase, the tab shown (-1 before one is

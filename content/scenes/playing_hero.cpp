@@ -27,8 +27,14 @@ constexpr engine::Vec3 kHeroStart{-6.3f, 0.95f, 0};
 // The touch area lies in front of every unit, so presses on the field reach it.
 constexpr float kTouchAreaDepth = -5;
 
+MenuManager* BattleMenu() {
+    return engine::FindObjectOfType<MenuManager>(true);
+}
+
 void AddSwitch(DynamicJoystick* joystick) {
     engine::GameObject* holder = engine::CreateObject("CharacterHolder");
+    // The battle menu hides the hero when the victory panel opens.
+    if (MenuManager* menu = BattleMenu()) menu->CharacterHolder = holder;
     auto* switcher = holder->AddComponent<CharacterManagerBySlot>();
     for (GunType type : HeroGunTypes()) {
         engine::GameObject* go = engine::Instantiate(HeroModelTemplate(type), holder->transform());
@@ -59,8 +65,7 @@ void AddTouchArea() {
     auto* touch = area->AddComponent<MovingPlayerBtnUI>();
     touch->aimTarget = AddAimMarker();
     // The battle menu shows the touch area while the field is played.
-    if (MenuManager* menu = engine::FindObjectOfType<MenuManager>(true))
-        menu->MovingPlayerBtnUI = area;
+    if (MenuManager* menu = BattleMenu()) menu->MovingPlayerBtnUI = area;
     engine::CreateObject("GetTouchListener")->AddComponent<GetTouchListener>();
 }
 

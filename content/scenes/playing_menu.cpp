@@ -330,7 +330,6 @@ MenuManager* AddBattleMenuCanvas() {
     auto* menu = canvas->gameObject()->AddComponent<MenuManager>();
     menu->versionText = MakeText(safe, "Version", "", 18, Place::At({1, 0}, {-12, 8}, {200, 28}),
                                  engine::TextAnchor::LowerRight);
-    menu->CharacterHolder = engine::CreateObject("CharacterHolder");
     AddPlayInterface(*menu, safe);
     AddStartBanner(*menu, safe);
     AddContinueWindow(*menu, safe);

@@ -29,13 +29,20 @@ namespace lastwall::content::room_templates {
 
 namespace {
 constexpr float kRoomPictureHeight = 2.1f;
+// The room picture's inside (its wall and floor) in fractions of the picture, from its left
+// and top edges: the stone frame is 20 of its 256 pixels on three sides and 36 below.
+constexpr float kInsideFrom = 20.0f / 256, kInsideRight = 236.0f / 256,
+                kInsideBottom = 220.0f / 256;
 // World units per label canvas unit.
 constexpr float kLabelScale = 0.01f;
-// The plate in canvas units, wide enough for five digits on one line; neighbours in a stack
-// take turns in two rows above their objects.
-constexpr engine::Vec2 kLabelSize{84, 38};
-constexpr int kLabelFont = 28;
-constexpr float kObjectLabelHeight = 0.75f;
+// The plate in canvas units at its narrowest; it widens to fit a longer number. Neighbours in a
+// stack take turns in two rows above their objects, both rows under the room's top bricks and
+// the lower one over the units' heads.
+constexpr engine::Vec2 kLabelSize{84, 32};
+constexpr int kLabelFont = 26;
+constexpr float kObjectLabelHeight = 0.69f;
+// The texts stand this far left of the label's point (the label's rule); the plate goes with them.
+constexpr float kLabelTextShift = 8;
 // The template picture of icon objects: icons are scaled to half its height.
 constexpr float kIconTemplateHeight = 1.7f;
 // The battle's units stand in the rooms at this scale, their feet this far below the object.
@@ -73,10 +80,10 @@ void AddLabel(engine::GameObject& owner, float height) {
     canvas->sortingOrder = 100;
     auto* bar = go->AddComponent<HealthBar>();
     bar->canvas = canvas;
-    engine::Image* plain = MakeImage(go->transform(), "BG", "Sprites/label_plate", Place::Stretch(),
-                                     {0.12f, 0.12f, 0.16f, 0.9f});
-    engine::Image* coloured =
-        MakeImage(go->transform(), "BGColor", "Sprites/label_plate", Place::Stretch());
+    const Place plate = Place::Stretch(-kLabelTextShift, 0, kLabelTextShift, 0);
+    engine::Image* plain =
+        MakeImage(go->transform(), "BG", "Sprites/label_plate", plate, {0.12f, 0.12f, 0.16f, 0.9f});
+    engine::Image* coloured = MakeImage(go->transform(), "BGColor", "Sprites/label_plate", plate);
     bar->GO_HealthBarBG = plain->gameObject();
     bar->IMG_HealthBarBG = plain;
     bar->GO_HealthBarBG_Color = coloured->gameObject();
@@ -99,6 +106,8 @@ engine::GameObject* Border(engine::Transform* parent, const std::string& name, e
 void BuildRoom(engine::GameObject& go, float width) {
     const engine::Vec2 size{width - 0.1f, kRoomPictureHeight};
     auto* cell = go.AddComponent<Cell>();
+    cell->inside = {size.x * (kInsideFrom - 0.5f), size.y * (0.5f - kInsideBottom),
+                    size.x * (kInsideRight - kInsideFrom), size.y * (kInsideBottom - kInsideFrom)};
     cell->spriteRenderer = Stretched(go.transform(), "Picture", "Sprites/room_cell", size, -200);
     cell->spriteList = {cell->spriteRenderer->sprite};
     auto* body = go.AddComponent<engine::Rigidbody2D>();

@@ -67,7 +67,7 @@ void PhysicsWorld::ProcessPointer() {
     }
     press_.active = true;
     // A press the UI takes never reaches the world.
-    if (EventSystem* ui = EventSystem::current(); ui && ui->IsPointerOverGameObject(press_.pointer))
+    if (EventSystem* ui = EventSystem::current(); ui && ui->IsPressTakenByUi(press_.pointer))
         return;
     Camera* camera = Camera::main();
     if (!camera) return;

@@ -40,6 +40,11 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return it != pointers_.end() && it->second.hover.get() != nullptr;
 }
 
+bool EventSystem::IsPressTakenByUi(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && it->second.down && it->second.takenByUi;
+}
+
 void EventSystem::Process() {
     if (Input::touchCount() > 0) {
         for (const Touch& t : Input::touches()) {
@@ -91,6 +96,7 @@ void EventSystem::Press(PointerState& p, Vec2 position) {
     p.data.pressEventCamera = hits.empty() ? nullptr : hits.front().canvas->eventCamera();
     p.pressRealtime = Time::realtimeSinceStartup();
     p.down = true;
+    p.takenByUi = hit != nullptr;
 
     GameObject* press = GetEventHandler<IPointerDownHandler>(hit);
     p.press = press;
@@ -144,6 +150,7 @@ void EventSystem::Release(PointerState& p, Vec2 position) {
         if (auto* end = HandlerOn<IEndDragHandler>(p.drag.get())) end->OnEndDrag(p.data);
 
     p.down = false;
+    p.takenByUi = false;
     p.press = p.rawPress = p.drag = p.hold = nullptr;
     p.data.dragging = false;
     p.data.eligibleForClick = false;

@@ -24,7 +24,7 @@ public:
 
     static EventSystem* current();
     // The UI's part of the input phase, then the world's handler (presses on colliders, which
-    // ask IsPointerOverGameObject to leave alone what the UI took).
+    // ask IsPressTakenByUi to leave alone what the UI took).
     static void ProcessInput();
     static void SetWorldPointerHandler(void (*handler)());
 
@@ -32,6 +32,12 @@ public:
     void SetSelectedGameObject(GameObject* object) { selected_ = object; }
     // Whether a pointer is over a UI raycast target (-1: the mouse; else a finger id).
     bool IsPointerOverGameObject(int pointerId = -1) const;
+    // The one rule between the UI and the world: a press that begins on a UI raycast target
+    // belongs to that target until it is released, wherever the pointer moves meanwhile, and
+    // never reaches the world's pointer handlers (presses on colliders, touch areas over the
+    // world, camera drags); a press that begins off the UI is the world's. Whether the pointer (-1:
+    // the mouse; else a finger id) is held in a press the UI took.
+    bool IsPressTakenByUi(int pointerId = -1) const;
 
     // The first object from `start` upwards with an enabled component implementing T.
     template <class T>
@@ -45,6 +51,7 @@ private:
         Handle<GameObject> hover, press, rawPress, drag, hold;
         float pressRealtime = 0;
         bool down = false;
+        bool takenByUi = false;  // the press began on a UI raycast target
     };
     void Process();
     void Press(PointerState& p, Vec2 position);

@@ -17,6 +17,14 @@ constexpr const char* kPrefix = "Cell:: ";
 float Overlap(float minA, float maxA, float minB, float maxB) {
     return std::max(0.0f, std::min(maxA, maxB) - std::max(minA, minB));
 }
+
+// The move that brings [lo, hi] within [min, max], or centres it there when it is the larger.
+float ShiftInto(float lo, float hi, float min, float max) {
+    if (hi - lo > max - min) return (min + max - lo - hi) * 0.5f;
+    if (lo < min) return min - lo;
+    if (hi > max) return max - hi;
+    return 0;
+}
 }  // namespace
 
 void Cell::Start() {
@@ -88,6 +96,17 @@ void Cell::Highlight_isOccupiedCell() {
 void Cell::ClearCell() {
     currentObject = nullptr;
     isOccupied = false;
+}
+
+engine::Vec3 Cell::ShiftInside(engine::Vec3 worldMin, engine::Vec3 worldMax) const {
+    const engine::Transform* room = transform();
+    const engine::Vec3 lo = room->InverseTransformPoint(worldMin);
+    const engine::Vec3 hi = room->InverseTransformPoint(worldMax);
+    const engine::Vec3 local{
+        ShiftInto(std::min(lo.x, hi.x), std::max(lo.x, hi.x), inside.x, inside.x + inside.width),
+        ShiftInto(std::min(lo.y, hi.y), std::max(lo.y, hi.y), inside.y, inside.y + inside.height),
+        0};
+    return room->TransformPoint(lo + local) - room->TransformPoint(lo);
 }
 
 bool Cell::IsOverlappingByHalf(const engine::Collider2D& hero, const engine::Collider2D& room) {

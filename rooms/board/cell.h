@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/physics/contact_handlers.h"
 #include "rooms/board/level_data.h"
 
@@ -41,6 +42,9 @@ public:
     std::shared_ptr<std::vector<CellObject>> cellObjects;
     int numOrderCell = 0;
     bool isMiniRooms = false;
+    // The room's inside in its own space (its picture less the stone frame): the objects' labels
+    // and the fallen units stay within it.
+    engine::Rect inside{-1.5f, -0.6f, 3, 1.5f};
 
     void Start() override;
 
@@ -54,6 +58,10 @@ public:
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerStay2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
+
+    // How far a box, given by its world corners, has to move to lie in the room's inside; one
+    // larger than the inside is centred on it. Zero when it lies inside.
+    engine::Vec3 ShiftInside(engine::Vec3 worldMin, engine::Vec3 worldMax) const;
 
     // More than 0.55 of `hero`'s box lies inside `room`'s.
     static bool IsOverlappingByHalf(const engine::Collider2D& hero, const engine::Collider2D& room);

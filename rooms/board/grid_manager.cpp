@@ -29,21 +29,18 @@
 namespace lastwall {
 
 namespace {
-// Kinds whose object hides once its number is 0: a number below 1 could never be taken.
-bool HidesAtZero(C_OBJ_T kind) {
-    switch (kind) {
-        case C_OBJ_T::RoomEnemy:
-        case C_OBJ_T::RoomBonus:
-        case C_OBJ_T::RoomWeapon:
-        case C_OBJ_T::RoomTrap:
-        case C_OBJ_T::RoomAddHealth:
-        case C_OBJ_T::RoomMultiplyHealthParam:
-        case C_OBJ_T::RoomCoins:
-        case C_OBJ_T::RoomGems:
-            return true;
-        default:
-            return false;
-    }
+// Every enemy's unit id made one the battle has, so that the pool is stocked with the units the
+// enemies take (an id outside the list takes its stand-in, with an error line).
+void ValidateEnemyIds(LevelData& level) {
+    const GameLevelSetup* setup = GameLevelSetup::Instance.get();
+    const int units = setup && !setup->enemyArray.empty()
+                          ? static_cast<int>(setup->enemyArray.size())
+                          : RoomEnemy::kUnitKinds;
+    for (ColumnData& column : level.columns)
+        for (CellData& room : column.columnCells)
+            for (CellObject& entry : *room.cellObjects)
+                if (entry.type == C_OBJ_T::RoomEnemy)
+                    entry.idItem = RoomEnemy::ValidEnemyId(entry.idItem, units);
 }
 
 // The pool holds one battle unit for every enemy of the level, by unit id.
@@ -53,13 +50,12 @@ void PreloadRoomUnits(const LevelData& level) {
         engine::Log::Warning("GridManager:: no battle units: room enemies stand as pictures");
         return;
     }
-    const int last = static_cast<int>(setup->enemyArray.size()) - 1;
     std::vector<int> counts(setup->enemyArray.size(), 0);
     for (const ColumnData& column : level.columns)
         for (const CellData& room : column.columnCells)
             for (const CellObject& entry : *room.cellObjects)
-                if (entry.type == C_OBJ_T::RoomEnemy && entry.value >= 1)
-                    ++counts[static_cast<size_t>(std::clamp(entry.idItem, 0, last))];
+                if (entry.type == C_OBJ_T::RoomEnemy && !LeftOut(entry))
+                    ++counts[static_cast<size_t>(entry.idItem)];
     for (size_t id = 0; id < counts.size(); ++id)
         if (counts[id] > 0 && setup->enemyArray[id].gOUnit)
             SpawnSystemHelper::PreloadObject(setup->enemyArray[id].gOUnit, counts[id]);
@@ -184,6 +180,7 @@ void GridManager::GenerateLevel(LevelData& level) {
     const BoardLayout board = LayOutBoard(level, columnSpacing, rowSpacing);
     engine::Log::Debug(className, "GenerateLevel columns=", level.columns.size(),
                        " rooms=", board.roomCount, " CountObjecs=", level.CountObjecs);
+    ValidateEnemyIds(level);
     PreloadRoomUnits(level);
     const engine::Template* cellTemplate = isMiniRooms ? miniRoomTemplate : roomTemplate;
     int number = 0;
@@ -210,7 +207,7 @@ void GridManager::GenerateLevel(LevelData& level) {
             // A counted object that could never be taken would leave the level unwinnable.
             for (size_t i = list->size(); i-- > 0;) {
                 const CellObject& entry = (*list)[i];
-                if (HidesAtZero(entry.type) && entry.value < 1) {
+                if (LeftOut(entry)) {
                     engine::Log::Error(className, "column ", x, " room ", y, " entry ", i, ": ",
                                        platform::EnumName(entry.type), " with number ", entry.value,
                                        " is left out");

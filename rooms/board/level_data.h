@@ -29,6 +29,12 @@ LASTWALL_ENUM_NAMES(C_OBJ_T, RoomPlayer, RoomEnemy, RoomBonus, RoomWeapon, RoomT
 
 constexpr int kNoItemId = -100;
 
+// Whether the hero takes an entry of this kind on a landing: every kind but the hero and doors,
+// which spawn nothing.
+constexpr bool TakenOnLanding(C_OBJ_T kind) {
+    return kind != C_OBJ_T::RoomPlayer && kind != C_OBJ_T::RoomDoor;
+}
+
 // One entry of a room's stack. `objectGO` is the object spawned for it while the level runs;
 // it is never written to or read from a file.
 struct CellObject {

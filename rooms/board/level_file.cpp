@@ -1,5 +1,7 @@
 #include "rooms/board/level_file.h"
 
+#include <optional>
+
 #include "core/tables/io_json_stores.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -149,26 +151,71 @@ LevelReadResult LevelFromJson(const std::string& text) {
     return result;
 }
 
+bool LeftOut(const CellObject& entry) {
+    switch (entry.type) {
+        case C_OBJ_T::RoomEnemy:
+        case C_OBJ_T::RoomBonus:
+        case C_OBJ_T::RoomWeapon:
+        case C_OBJ_T::RoomTrap:
+        case C_OBJ_T::RoomAddHealth:
+        case C_OBJ_T::RoomMultiplyHealthParam:
+        case C_OBJ_T::RoomCoins:
+        case C_OBJ_T::RoomGems:
+            return entry.value < 1;
+        default:
+            return false;
+    }
+}
+
+bool Counted(const CellObject& entry) {
+    return TakenOnLanding(entry.type) && !LeftOut(entry);
+}
+
 std::string CheckLevel(const LevelData& level, int levelNumber) {
     const std::string head = "room level " + std::to_string(levelNumber) + ": ";
     if (level.columns.empty()) return head + "the level has no columns";
     int heroes = 0;
-    std::string firstHero;
+    int toTake = 0;
+    std::string heroProblem;
     for (size_t x = 0; x < level.columns.size(); ++x) {
         const auto& cells = level.columns[x].columnCells;
+        // The board builds a column up to its first empty room.
+        std::optional<size_t> emptyBelow;
         for (size_t y = 0; y < cells.size(); ++y) {
             const auto& objects = *cells[y].cellObjects;
+            if (objects.empty() && !emptyBelow) emptyBelow = y;
             for (size_t i = 0; i < objects.size(); ++i) {
-                const int kind = static_cast<int>(objects[i].type);
+                const CellObject& entry = objects[i];
+                const int kind = static_cast<int>(entry.type);
                 if (kind < 0 || kind > static_cast<int>(C_OBJ_T::RoomGems))
                     return head + "unknown kind " + std::to_string(kind) + " at " + Place(x, y, i);
-                if (objects[i].type != C_OBJ_T::RoomPlayer) continue;
-                if (++heroes > 1) return head + "a second hero at " + Place(x, y, i);
-                if (i != 0) return head + "the hero is not first in its room at " + Place(x, y, i);
+                if (entry.type == C_OBJ_T::RoomPlayer) {
+                    if (++heroes > 1) return head + "a second hero at " + Place(x, y, i);
+                    if (i != 0)
+                        return head + "the hero is not first in its room at " + Place(x, y, i);
+                    if (emptyBelow)
+                        heroProblem = "the hero at " + Place(x, y, i) + " is never placed: room " +
+                                      std::to_string(*emptyBelow) +
+                                      " below it is empty, and the board ends the column there";
+                    else if (entry.value < 1)
+                        heroProblem = "the hero at " + Place(x, y, i) + " has power " +
+                                      std::to_string(entry.value) + " and can take nothing";
+                }
+                if (emptyBelow || !Counted(entry)) continue;
+                if (!entry.isActive)
+                    return head + "the " + std::string(platform::EnumName(entry.type)) + " at " +
+                           Place(x, y, i) +
+                           " is inactive: the hero passes over it and the level never ends";
+                ++toTake;
             }
         }
     }
     if (heroes == 0) return head + "the level has no hero";
+    if (!heroProblem.empty()) return head + heroProblem;
+    if (toTake == 0)
+        return head +
+               "nothing on the board to take (objects with a number below 1 are left out, rooms "
+               "above an empty room are not built)";
     return {};
 }
 

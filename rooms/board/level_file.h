@@ -19,8 +19,16 @@ struct LevelReadResult {
 // Missing keys keep their defaults, unknown keys (objectGO among them) are ignored.
 LevelReadResult LevelFromJson(const std::string& text);
 
-// Why the room scene cannot play a level: no columns, not exactly one hero, the hero not first
-// in its room, or a kind outside C_OBJ_T; the place is named in the text. Empty when playable.
+// An entry the board leaves out: a kind whose object hides once its number is 0, with a number
+// below 1, could never be taken.
+bool LeftOut(const CellObject& entry);
+// An entry the board spawns and counts among the objects to take.
+bool Counted(const CellObject& entry);
+
+// Why the room scene cannot play a level, or could never finish it: no columns, not exactly one
+// hero, the hero not first in its room, a hero without power or never placed (the board stops a
+// column at its first empty room), a kind outside C_OBJ_T, a counted object that is inactive (the
+// hero passes over it), nothing to take. The place is named in the text; empty when playable.
 std::string CheckLevel(const LevelData& level, int levelNumber);
 
 // The level resource name of a room level number: "RoomLevels/roomLevel<N>".

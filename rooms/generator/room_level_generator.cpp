@@ -552,8 +552,9 @@ void RoomLevelGenerator::GenerateCellObjOrderOld() {
                                "CHECK_PLayer: Проверь, не являеся ли слот игроком typeObj=", name);
         const std::optional<Kind> kind = platform::EnumFromName<Kind>(name);
         if (!kind) continue;
-        route.push_back(i);
         objects[static_cast<size_t>(i)] = SetCellObjectValue(*kind, i);
+        // A door spawns nothing: no landing takes it.
+        if (TakenOnLanding(objects[static_cast<size_t>(i)].type)) route.push_back(i);
     }
 
     size_t next = 0;

@@ -86,7 +86,7 @@ public:
     std::map<ROOMS_OBJECT_TYPES, std::deque<int>> idTypesObject;
     std::vector<RoomAddress> cellsAdreses;
     std::vector<CellObject> objects;
-    std::vector<int> route;  // object indexes in the order they were valued
+    std::vector<int> route;  // indexes of the objects landings take, in the order they were valued
     int powerBefore = 0;
     bool isRepeatMinimalRangeBybeforeObject = false;
     int countObjecs = 0;

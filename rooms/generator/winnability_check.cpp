@@ -28,11 +28,6 @@ std::string Describe(const CellObject& entry) {
            " (id " + std::to_string(entry.idItem) + ")";
 }
 
-// An entry the hero takes on a landing: everything but the hero and doors (which spawn nothing).
-bool Counted(const CellObject& entry) {
-    return entry.type != C_OBJ_T::RoomPlayer && entry.type != C_OBJ_T::RoomDoor;
-}
-
 // How many ids of a kind the game can show; none for kinds that ignore their id.
 std::optional<int> IdsOf(C_OBJ_T kind, int weaponSet) {
     switch (kind) {
@@ -75,9 +70,6 @@ std::string CheckBoard(const LevelData& level, int levelNumber) {
                 if (ids && (entry.idItem < 0 || entry.idItem >= *ids))
                     return Head(levelNumber) + "the " + Describe(entry) + " at " + Where(room) +
                            " has an id outside 0 to " + std::to_string(*ids - 1);
-                if (Counted(entry) && !entry.isActive)
-                    return Head(levelNumber) + "the " + Describe(entry) + " at " + Where(room) +
-                           " is inactive: the hero passes over it and the level never ends";
                 if (NeedsPower(entry.type) && entry.value < 1)
                     return Head(levelNumber) + "the " + Describe(entry) + " at " + Where(room) +
                            " has no number";

@@ -82,8 +82,9 @@ void RoomPlayer::InitializePlayer() {
     inventaryKey.clear();
     if (engine::Transform* label = transform()->Find(playerHierarhyPath + "HealthBar"))
         healthBarClass = label->gameObject()->GetComponent<HealthBar>();
-    if (healthBarClass)
-        healthBarClass->SetHealthBar(power, C_OBJ_T::RoomPlayer, kNoItemId, true, {});
+    if (!healthBarClass) return;
+    healthBarClass->SetHealthBar(power, C_OBJ_T::RoomPlayer, kNoItemId, true, {});
+    healthBarClass->StayInside(currentCell.get());
 }
 
 void RoomPlayer::ShowPower() {
@@ -142,6 +143,8 @@ void RoomPlayer::OnMouseDown() {
     }
     engine::Log::Debug(kPrefix, "OnMouseDown");
     isDragging = true;
+    // The label goes with the hero wherever it is carried.
+    if (healthBarClass) healthBarClass->StayInside(nullptr);
     offset = transform()->position() - PointerWorld();
     HighlightAvailableCells(true);
     if (PlayerObject) {
@@ -162,16 +165,15 @@ void RoomPlayer::PlaceInto(Cell* target, bool move) {
     if (move) {
         if (Cell* old = currentCell.get()) old->ClearCell();
         ++countMove;
-        target->PlaceObject(gameObject(), -1, 1, false);
-        currentCell = target;
-        target->isOccupied = true;
-        target->HighlightCell(false, false);
-        return;
     }
     target->PlaceObject(gameObject(), -1, 1, false);
+    if (healthBarClass) healthBarClass->StayInside(target);
     target->isOccupied = true;
     target->HighlightCell(false, false);
-    target->playerObj = gameObject();
+    if (move)
+        currentCell = target;
+    else
+        target->playerObj = gameObject();
 }
 
 void RoomPlayer::OnMouseUp() {

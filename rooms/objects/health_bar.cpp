@@ -1,19 +1,25 @@
 #include "rooms/objects/health_bar.h"
 
+#include <algorithm>
+
 #include "core/feedback/counter.h"
 #include "core/settings/plr_remote_settings.h"
 #include "engine/core/color_text.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font_metrics.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "rooms/board/cell.h"
 #include "rooms/objects/bonus_kind.h"
 
 namespace lastwall {
 
 namespace {
 constexpr int kDefaultShortFormFrom = 100000;
+// The texts stand this far left of the label's point; the scene puts the plate under them.
+constexpr float kTextX = -8;
 constexpr float kDimmed = 0.4f;
 
 void Show(engine::Component* c, bool on) {
@@ -29,6 +35,45 @@ void HealthBar::Awake() {
     Color_blue = {0.3f, 0.3f, 1, 1};
     engine::TryParseHtmlString("#175CFF", Color_blue);
     engine::TryParseHtmlString("#FF004B", Color_red);
+    if (auto* rect = GetComponent<engine::RectTransform>()) minPlateWidth_ = rect->sizeDelta().x;
+}
+
+void HealthBar::LateUpdate() {
+    FitPlate();
+    KeepInsideRoom();
+}
+
+void HealthBar::StayInside(Cell* room) {
+    if (placed_)
+        transform()->SetLocalPosition(*placed_);
+    else
+        placed_ = transform()->localPosition();
+    room_ = room;
+    KeepInsideRoom();
+}
+
+void HealthBar::KeepInsideRoom() {
+    const Cell* room = room_.get();
+    const auto* rect = GetComponent<engine::RectTransform>();
+    if (!room || !rect || !placed_) return;
+    transform()->SetLocalPosition(*placed_);
+    const engine::Vec3 scale = transform()->lossyScale();
+    const engine::Vec3 centre = transform()->position() + engine::Vec3{kTextX * scale.x, 0, 0};
+    const engine::Vec3 half{rect->sizeDelta().x * 0.5f * scale.x,
+                            rect->sizeDelta().y * 0.5f * scale.y, 0};
+    const engine::Vec3 shift = room->ShiftInside(centre - half, centre + half);
+    if (shift.x != 0 || shift.y != 0) transform()->SetPosition(transform()->position() + shift);
+}
+
+void HealthBar::FitPlate() {
+    auto* rect = GetComponent<engine::RectTransform>();
+    if (!rect || minPlateWidth_ < 0) return;
+    float widest = 0;
+    for (const engine::Text* text : {healthTxt.get(), healthTxtInActive.get()})
+        if (text && text->gameObject()->activeSelf())
+            widest = std::max(widest, engine::LineWidth(text->text(), text->fontSize));
+    const float width = std::max(minPlateWidth_, widest + 2 * plateMargin);
+    if (width != rect->sizeDelta().x) rect->SetSizeDelta({width, rect->sizeDelta().y});
 }
 
 int HealthBar::ShortFormThreshold() {
@@ -75,7 +120,7 @@ void HealthBar::SetHealthBar(int value, C_OBJ_T typeObj, int idItem, bool isFirs
     for (engine::Text* text : {healthTxt.get(), healthTxtInActive.get()})
         if (text)
             if (auto* rect = text->GetComponent<engine::RectTransform>())
-                rect->SetAnchoredPosition({-8, offset.y});
+                rect->SetAnchoredPosition({kTextX, offset.y});
     Show(healthTxtInActive.get(), false);
     if (healthValue != 0 && healthTxt && value != healthValue)
         Counter::IncrementCounterAlphabet(healthTxt.get(), static_cast<float>(healthValue),
@@ -130,6 +175,8 @@ void HealthBar::SetHealthBar(int value, C_OBJ_T typeObj, int idItem, bool isFirs
         Show(GO_HealthBarBG, false);
         Show(GO_HealthBarBG_Color, false);
     }
+    FitPlate();
+    KeepInsideRoom();
 }
 
 void HealthBar::SetActiveNextFirstObject() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -14,6 +15,8 @@ class Text;
 }  // namespace engine
 
 namespace lastwall {
+
+class Cell;
 
 // The number label of a room object or of the hero, in its child "HealthBar": a coloured
 // plate with the number, dimmed for the second object of a room, without a plate from the
@@ -34,14 +37,21 @@ public:
     engine::Color Color_red{1, 0.3f, 0.3f, 1};
     engine::Color Color_blue{0.3f, 0.3f, 1, 1};
     engine::Color labelColor = engine::Color::White();
+    // The plate is as wide as the text it shows and this much on either side, never narrower
+    // than the label's own width in the scene.
+    float plateMargin = 6;
 
     void Awake() override;
+    void LateUpdate() override;
 
     // `idItem` of a bonus is its R_B_T kind number.
     void SetHealthBar(int value, C_OBJ_T typeObj, int idItem, bool isFirstObjectInCell,
                       engine::Vec3 offset);
     void SetActiveNextFirstObject();
     void SetSecondObject();
+    // From now on the plate stays in the room's inside: where it would stick out of it from where
+    // the label was first placed, the label moves in. None: the label stands where it was placed.
+    void StayInside(Cell* room);
 
     // The short number of the labels, from the remote threshold (a threshold below 1 reads
     // as the built-in one, with a warning).
@@ -52,6 +62,13 @@ public:
 
 private:
     void SetLabelText(std::string text);
+    // Widens or narrows the plate to the text it shows now (a count changes the text each frame).
+    void FitPlate();
+    void KeepInsideRoom();
+
+    float minPlateWidth_ = -1;
+    engine::Handle<Cell> room_;
+    std::optional<engine::Vec3> placed_;
 };
 
 }  // namespace lastwall

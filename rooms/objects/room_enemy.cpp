@@ -8,10 +8,12 @@
 #include "core/profile/player_profile.h"
 #include "core/shell/sorting_order_2d.h"
 #include "core/shell/spawn_system_helper.h"
+#include "engine/anim/skeleton_renderer.h"
 #include "engine/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprites.h"
+#include "rooms/board/cell.h"
 #include "rooms/objects/health_bar.h"
 
 namespace lastwall {
@@ -65,6 +67,7 @@ bool RoomEnemy::BorrowUnit() {
     unit->transform()->SetPosition({at.x, at.y - kUnitDrop, at.z});
     unit->transform()->SetParent(transform(), true);
     unit->transform()->SetLocalScale(unit->transform()->localScale() * unitScale);
+    unitPlaced_ = unit->transform()->localPosition();
     if (iconItem) iconItem->gameObject()->SetActive(false);
     if (auto* drop = unit->GetComponent<GiveCoinWhenDie>()) drop->SetEnabled(false);
     if (auto* sorting = unit->GetComponent<SortingOrder2D>()) {
@@ -118,6 +121,32 @@ void RoomEnemy::Update() {
         label->gameObject()->SetActive(false);
     }
     StartCoroutine(Die());
+}
+
+void RoomEnemy::LateUpdate() {
+    if (isDie) KeepFallenUnitInside();
+}
+
+void RoomEnemy::KeepFallenUnitInside() {
+    engine::GameObject* unit = enemyObj.get();
+    const Cell* room = Room();
+    if (!unit || !room) return;
+    unit->transform()->SetLocalPosition(unitPlaced_);
+    bool any = false;
+    engine::Bounds body;
+    for (const engine::SkeletonRenderer* skeleton :
+         unit->GetComponentsInChildren<engine::SkeletonRenderer>()) {
+        const engine::Bounds b = skeleton->bounds();
+        if (!any) body = b;
+        body.Encapsulate(b.min());
+        body.Encapsulate(b.max());
+        any = true;
+    }
+    if (!any) return;
+    // Sideways only: the units stand on the frame's lower stones.
+    const float x = room->ShiftInside(body.min(), body.max()).x;
+    if (x != 0)
+        unit->transform()->SetPosition(unit->transform()->position() + engine::Vec3{x, 0, 0});
 }
 
 engine::Routine RoomEnemy::Die() {

@@ -31,6 +31,7 @@ public:
     void Start() override;
     void OnEnable() override;
     void Update() override;
+    void LateUpdate() override;
 
     // The hero meets it: its unit can be hit from now on.
     void EnableUnitCollider();
@@ -42,6 +43,10 @@ private:
     // Dresses the borrowed unit; false when the pool has none.
     bool BorrowUnit();
     engine::Routine Die();
+    // The fallen unit lies where it fell, moved sideways as far as it must to stay in its room.
+    void KeepFallenUnitInside();
+
+    engine::Vec3 unitPlaced_;
 };
 
 }  // namespace lastwall

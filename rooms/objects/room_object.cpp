@@ -4,13 +4,11 @@
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "rooms/board/cell.h"
 #include "rooms/objects/health_bar.h"
 
 namespace lastwall {
-
-namespace {
-constexpr float kLabelStagger = 0.38f;
-}  // namespace
 
 HealthBar* RoomObject::FindHealthBar() {
     if (!healthBarClass)
@@ -41,15 +39,24 @@ void RoomObject::SetIcon(std::shared_ptr<engine::Sprite> icon) {
     }
 }
 
+Cell* RoomObject::Room() const {
+    const engine::Transform* parent = transform()->parent();
+    return parent ? parent->gameObject()->GetComponent<Cell>() : nullptr;
+}
+
 HealthBar* RoomObject::LabelAtOrder() {
     HealthBar* label = FindHealthBar();
     if (!label) return nullptr;
     label->order += order;
-    // Neighbours in a stack stand closer than a label is wide: every other label a row higher.
+    // Neighbours in a stack stand closer than a label is wide: every other label a plate's
+    // height higher.
     if (order % 2 != 0) {
+        const auto* rect = label->GetComponent<engine::RectTransform>();
+        const float plate = rect ? rect->sizeDelta().y * label->transform()->localScale().y : 0;
         const engine::Vec3 at = label->transform()->localPosition();
-        label->transform()->SetLocalPosition({at.x, at.y + kLabelStagger, at.z});
+        label->transform()->SetLocalPosition({at.x, at.y + plate, at.z});
     }
+    if (Cell* room = Room()) label->StayInside(room);
     return label;
 }
 

@@ -16,6 +16,7 @@ class SpriteRenderer;
 
 namespace lastwall {
 
+class Cell;
 class HealthBar;
 
 // What every object standing in a room has: its draw order in the room's stack (minus its
@@ -30,6 +31,8 @@ public:
 
     // The label below the object, if it has one.
     HealthBar* FindHealthBar();
+    // The room the object stands in, if any.
+    Cell* Room() const;
 
 protected:
     // Puts `icon` in place of the template's picture at half the template picture's height.

@@ -159,7 +159,9 @@ void RoomMenuManager::LoadNextRoomLevel() {
 }
 
 void RoomMenuManager::LoadNextLevelDefenceProceed() {
-    ++PlayerProfile::levelPlaying;
+    // The level after the last one won: the level being played may still be that of an earlier
+    // run (0 after a fresh start), which would replay a level already won.
+    PlayerProfile::levelPlaying = PlayerProfile::LevelPass() + 1;
     engine::Log::Debug(kPrefix,
                        "LoadNextLevelDefenceProceed levelPlaying=", PlayerProfile::levelPlaying);
     StartCoroutine(LoadAsynchronously(PlayerProfile::NameSceneDefenceGame));

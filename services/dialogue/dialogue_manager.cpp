@@ -318,6 +318,7 @@ void DialogueManager::ButtonContinue() {
         EndDialogue();
         return;
     }
+    if (currentLineIndex < 0) return;  // no dialogue was shown yet: nothing to move on
     if (AdvanceLine()) ShowText();
 }
 

@@ -140,7 +140,7 @@ TEST(BattleFlow, TheContinueWindowsFreeAndAdvertisementContinuesRestoreTheWall) 
         Runtime runtime({.dataDir = data.str()});
         InputTimeline input = Script("battle_lose.txt");
         const std::string window = "/CanvasMenuManager$$/SafeArea/WindowContinue";
-        input.TapObject(720, window + "/Frame/ContinueForAds/" + c.button, "test");
+        input.TapObject(820, window + "/Frame/ContinueForAds/" + c.button, "test");
         runtime.SetFrontEnd(std::make_unique<HeadlessFrontEnd>(std::move(input)));
         content::RegisterScenes("Playing");
         PlayerProfile::levelPlaying = 1;

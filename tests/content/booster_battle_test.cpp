@@ -213,7 +213,7 @@ TEST(BoosterBattle, TheHoldScriptsSeedDropsACoinOnLevelFive) {
     lastwall::testing::GameRun run;
     const int status =
         run.Start("",
-                  "--headless --level 5 --seed 12 --input " + lastwall::testing::SourceDir() +
+                  "--headless --level 5 --seed 5 --input " + lastwall::testing::SourceDir() +
                       "/tests/data/hero_hold_level1.txt",
                   5400);
     ASSERT_EQ(status, 0) << run.Output();

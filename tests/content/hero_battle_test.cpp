@@ -14,20 +14,13 @@
 #include "support/battle_scene.h"
 
 using namespace lastwall;
+using lastwall::testing::PistolOnly;
 
 namespace {
 // The screen point of a world point for the battle camera (5 units half height, 1280 x 720).
 engine::Vec2 ScreenOf(engine::Vec2 world) {
     const float halfHeight = 5, halfWidth = 5 * 1280.0f / 720.0f;
     return {(world.x / halfWidth + 1) * 640, (world.y / halfHeight + 1) * 360};
-}
-
-// The starting pistol as the only weapon of the catalogue (the packaged records come with the
-// start scene).
-void PistolOnly() {
-    WeaponData pistol;
-    pistol.UpgradeSteps = {lastwall::testing::PlainStep(40)};
-    PlayerProfile::weaponsList = {pistol};
 }
 }  // namespace
 

@@ -13,7 +13,9 @@
 #include "content/scenes/scene_registry.h"
 #include "core/profile/player_profile.h"
 #include "engine/engine.h"
+#include "engine/input/input_script.h"
 #include "engine/sdl/headless_front_end.h"
+#include "support/build_paths.h"
 #include "support/game_run.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -21,6 +23,9 @@
 using namespace lastwall;
 
 namespace {
+// A new game's battle begins with the first battle's lesson.
+const std::string kFirstLesson = lastwall::testing::SourceDir() + "/tests/data/first_lesson.txt";
+
 // Shoots every enemy the waves have brought in that still stands; true when one fell.
 bool ShootEveryEnemy() {
     LevelEnemyManager* waves = LevelEnemyManager::Instance.get();
@@ -48,7 +53,9 @@ TEST(LevelWavesRun, EveryEnemyOfALevelKilledWinsItFourSecondsAfterTheLastKill) {
     float lastKill = -1;
     {
         engine::Runtime runtime({.dataDir = data.str()});
-        runtime.SetFrontEnd(std::make_unique<engine::HeadlessFrontEnd>(engine::InputTimeline{}));
+        engine::InputTimeline lesson;
+        ASSERT_TRUE(engine::LoadInputScript(kFirstLesson, lesson));
+        runtime.SetFrontEnd(std::make_unique<engine::HeadlessFrontEnd>(std::move(lesson)));
         content::RegisterScenes("Playing");
         PlayerProfile::levelPlaying = 2;
         runtime.LoadSceneNow("Start");
@@ -77,7 +84,8 @@ TEST(LevelWavesRun, EveryEnemyOfALevelKilledWinsItFourSecondsAfterTheLastKill) {
 
 TEST(LevelWavesRun, TheProgramLogsTheLevelsTotalAndEachEnemyItBringsIn) {
     lastwall::testing::GameRun run;
-    ASSERT_EQ(run.Start("env -u DISPLAY", "--headless --level 4", 2400), 0) << run.Output();
+    ASSERT_EQ(run.Start("env -u DISPLAY", "--headless --level 4 --input " + kFirstLesson, 2400), 0)
+        << run.Output();
     const std::string out = run.Output();
     std::smatch total;
     ASSERT_TRUE(std::regex_search(out, total, std::regex("Set _totalEnemy:: (\\d+)"))) << out;

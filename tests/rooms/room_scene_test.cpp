@@ -2,11 +2,20 @@
 // of each drop, the level's end and the camera.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
+#include <fstream>
+
 #include "battle/enemies/smart_enemy_grounded.h"
 #include "battle/hero/player_controller.h"
 #include "battle/hero/unit_model.h"
+#include "engine/anim/skeleton_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/sdl/offscreen.h"
+#include "engine/ui/font_metrics.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "rooms/board/level_file.h"
 #include "rooms/objects/health_bar.h"
 #include "rooms/objects/room_enemy.h"
 #include "rooms/room_run.h"
@@ -226,6 +235,12 @@ TEST(RoomScene, ALevelThatCannotBePlayedSendsThePlayerHome) {
         {"{\"columns\": [ broken", "Failed to parse the resource RoomLevels/roomLevel0"},
         {"{\"columns\":[]}", "room level 0: the level has no columns"},
         {"", "Q9 Check Failed to load JSON file at path: RoomLevels/roomLevel0"},
+        // Files the board could build but nobody could finish.
+        {LevelJson({{{}, {{kHero, 5}}}, {{{kEnemy, 2}}}}), "is never placed: room 0 below it"},
+        {LevelJson({{{{kHero, 5}, {kTrap, 0}}}, {{{kEnemy, -1}}}}), "nothing on the board to take"},
+        {R"({"columns":[{"columnCells":[{"cellObjects":[{"type":0,"value":5},)"
+         R"({"type":3,"value":2,"isActive":false}]}]}]})",
+         "the RoomWeapon at column 0, room 0, entry 1 is inactive"},
     };
     for (const auto& [text, line] : cases) {
         RoomRun run;
@@ -338,6 +353,168 @@ TEST(RoomScene, LevelsOfVeryLargeNumbersOpenTheHelpWindowOnTheFirstFourOnly) {
         EXPECT_EQ(window != nullptr, opens) << shown;
         EXPECT_EQ(PlayerProfile::СountShowHelpRoomWin(), opens ? shown + 1 : shown);
     }
+}
+
+// 65537 would be unit 1 if cut to 16 bits; outside the seven units it takes the last one, which
+// the pool was stocked with.
+TEST(RoomScene, AnEnemyIdOutsideTheUnitListTakesItsStandInFromThePool) {
+    RoomRun run;
+    run.WriteLevel(908, LevelJson({{{{kHero, 10}}}, {{{kEnemy, 3, 65537}}, {{kEnemy, 4, 6}}}}));
+    LogCapture log;
+    run.Open(908);
+    run.runtime().RunFrames(2);
+    EXPECT_EQ(log.Count("enemyId=65537 is outside the 7 units of the battle; unit 6 stands in"), 1);
+    EXPECT_FALSE(log.Contains("hasn't been preloaded"));
+    EXPECT_FALSE(log.Contains("Created new object"));
+    auto* enemy = run.room(1)->GetComponentInChildren<lastwall::RoomEnemy>();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->enemyId, 6);
+    ASSERT_TRUE(enemy->enemyObj);
+    EXPECT_EQ(enemy->enemyObj->transform()->parent(), enemy->transform());
+}
+
+namespace {
+// The label text of an object of the level files, as its plate shows it; empty for kinds
+// without a number.
+std::string LabelText(const lastwall::CellObject& entry) {
+    using lastwall::C_OBJ_T;
+    const std::string number = lastwall::HealthBar::FormatNumber(entry.value, 5);
+    switch (entry.type) {
+        case C_OBJ_T::RoomEnemy:
+            return number;
+        case C_OBJ_T::RoomTrap:
+            return "-" + number;
+        case C_OBJ_T::RoomWeapon:
+        case C_OBJ_T::RoomAddHealth:
+            return "+" + number;
+        case C_OBJ_T::RoomMultiplyHealthParam:
+            return "x" + number;
+        default:
+            return {};
+    }
+}
+}  // namespace
+
+// The widest label of the packaged levels, drawn: its white text lies on its plate, and the
+// plate in its room's inside.
+TEST(RoomScene, ThePlateOfTheWidestPackagedLabelFitsItsTextInsideItsRoom) {
+    RoomRun run;
+    lastwall::CellObject widest;
+    float widestWidth = 0;
+    for (const auto& file : std::filesystem::directory_iterator(run.levels())) {
+        std::ifstream in(file.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        const lastwall::LevelReadResult read = lastwall::LevelFromJson(text);
+        ASSERT_TRUE(read.level) << file.path();
+        for (const auto& column : read.level->columns)
+            for (const auto& room : column.columnCells)
+                for (const auto& entry : *room.cellObjects)
+                    if (const float width = LineWidth(LabelText(entry), 1); width > widestWidth) {
+                        widestWidth = width;
+                        widest = entry;
+                    }
+    }
+    SCOPED_TRACE(LabelText(widest));
+    ASSERT_GE(LabelText(widest).size(), 6u);
+    run.WriteLevel(
+        909, LevelJson({{{{kHero, 5}}}, {{{static_cast<int>(widest.type), widest.value, 0}}}}));
+    run.Open(909);
+    run.runtime().RunUntil([&] { return !run.hero()->isLockMovePlayer; }, 10);
+    run.frontEnd().SetDrawEveryFrame(true);
+    run.runtime().RunFrames(2);
+
+    const OffscreenRenderer& picture = *run.frontEnd().picture();
+    auto colour = [&](int x, int y) {
+        const uint32_t p = picture.PixelAt(x, picture.height() - 1 - y);
+        return std::array<int, 3>{static_cast<int>(p & 0xff), static_cast<int>(p >> 8 & 0xff),
+                                  static_cast<int>(p >> 16 & 0xff)};
+    };
+    const bool red =
+        widest.type == lastwall::C_OBJ_T::RoomEnemy || widest.type == lastwall::C_OBJ_T::RoomTrap;
+    auto isPlate = [&](std::array<int, 3> c) {
+        return red ? c[0] > 200 && c[1] < 80 && c[2] > 30 && c[2] < 130
+                   : c[0] < 80 && c[1] > 50 && c[1] < 140 && c[2] > 200;
+    };
+    auto isInk = [](std::array<int, 3> c) { return c[0] > 225 && c[1] > 225 && c[2] > 225; };
+
+    auto* label = run.room(1)->GetComponentInChildren<lastwall::HealthBar>();
+    ASSERT_NE(label, nullptr);
+    const Vec2 centre = RoomRun::ScreenOf(label->transform()->position());
+    int plateLeft = 1 << 20, plateRight = -1, inkLeft = 1 << 20, inkRight = -1, plateTop = -1;
+    for (int y = static_cast<int>(centre.y) - 30; y <= static_cast<int>(centre.y) + 30; ++y)
+        for (int x = static_cast<int>(centre.x) - 200; x <= static_cast<int>(centre.x) + 200; ++x) {
+            const auto c = colour(x, y);
+            if (isPlate(c)) {
+                plateLeft = std::min(plateLeft, x);
+                plateRight = std::max(plateRight, x);
+                plateTop = std::max(plateTop, y);
+            }
+            if (isInk(c) && std::abs(y - centre.y) < 10) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+        }
+    ASSERT_GE(inkRight, 0) << "no text drawn";
+    ASSERT_GE(plateRight, 0) << "no plate drawn";
+    EXPECT_LT(plateLeft, inkLeft);
+    EXPECT_GT(plateRight, inkRight);
+
+    const lastwall::Cell* room = run.room(1);
+    const Vec3 at = room->transform()->position();
+    const Vec2 low = RoomRun::ScreenOf(at + Vec3{room->inside.x, room->inside.y, 0});
+    const Vec2 high = RoomRun::ScreenOf(
+        at + Vec3{room->inside.x + room->inside.width, room->inside.y + room->inside.height, 0});
+    EXPECT_GE(plateLeft, low.x);
+    EXPECT_LE(plateRight, high.x);
+    EXPECT_LE(plateTop, high.y);
+}
+
+// The plates of a full stack of long numbers and a fallen enemy stay in their room's inside
+// (the enemy falls backwards, away from the hero, from the room's last place).
+TEST(RoomScene, LabelsAndFallenUnitsStayInsideTheirRoom) {
+    RoomRun run;
+    run.WriteLevel(910, LevelJson({{{{kHero, 10}}},
+                                   {{{kEnemy, 3, 1}},
+                                    {{kEnemy, 1900000, 2},
+                                     {kTrap, 1234567, 1},
+                                     {kWeapon, 999999, 1},
+                                     {kAdd, 888888, 1}}}}));
+    run.Open(910);
+    run.runtime().RunUntil([&] { return !run.hero()->isLockMovePlayer; }, 10);
+    run.runtime().RunFrames(2);
+    auto inside = [](const lastwall::Cell& room) {
+        const Vec3 at = room.transform()->position();
+        return Rect{at.x + room.inside.x, at.y + room.inside.y, room.inside.width,
+                    room.inside.height};
+    };
+    const Rect stack = inside(*run.room(2));
+    int plates = 0;
+    for (auto* label : run.room(2)->gameObject()->GetComponentsInChildren<lastwall::HealthBar>()) {
+        const auto* rect = label->GetComponent<RectTransform>();
+        const Vec3 scale = label->transform()->lossyScale();
+        const float x = label->transform()->position().x - 8 * scale.x;
+        const float y = label->transform()->position().y;
+        const float halfWidth = rect->sizeDelta().x * 0.5f * scale.x;
+        const float halfHeight = rect->sizeDelta().y * 0.5f * scale.y;
+        SCOPED_TRACE(label->healthTxt->text());
+        EXPECT_GE(x - halfWidth, stack.x - 1e-3f);
+        EXPECT_LE(x + halfWidth, stack.x + stack.width + 1e-3f);
+        EXPECT_LE(y + halfHeight, stack.y + stack.height + 1e-3f);
+        ++plates;
+    }
+    EXPECT_EQ(plates, 4);
+
+    run.Drop(1);
+    run.Settle();
+    auto* enemy = run.room(1)->GetComponentInChildren<lastwall::RoomEnemy>(true);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_TRUE(enemy->isDie);
+    run.runtime().RunFrames(120);  // the fall is over
+    const Rect room = inside(*run.room(1));
+    auto* body = enemy->enemyObj->GetComponentInChildren<SkeletonRenderer>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_GE(body->bounds().min().x, room.x - 1e-3f);
+    EXPECT_LE(body->bounds().max().x, room.x + room.width + 1e-3f);
 }
 
 TEST(RoomScene, AnEmptyRoomEndsItsColumn) {

@@ -7,6 +7,7 @@
 #include "battle/state/i_listener.h"
 #include "battle/ui/menu_manager.h"
 #include "content/scenes/scene_registry.h"
+#include "content/templates/tutorial_manager.h"
 #include "core/profile/player_profile.h"
 #include "engine/engine.h"
 #include "engine/input/input_timeline.h"
@@ -27,13 +28,19 @@ public:
     void IGameOver() override { ++gameOvers; }
 };
 
-// The real defence scene over a new-game profile (no start scene, so no live services): its
-// level has started when the constructor returns. `prepare` runs on the profile before the
+// The modules of the run the scene is played with, besides its own: none (the scene alone), or
+// the tutorial director that the start scene makes for the whole run.
+enum class RunModules { None, Tutorial };
+
+// The real defence scene over a new-game profile (no start scene, so no live services): one
+// frame after the scene starts, its level has started (without the tutorial module every
+// dialogue ends at once) or its start dialogue shows. `prepare` runs on the profile before the
 // scene loads.
 class BattleScene {
 public:
     template <class Prepare>
-    explicit BattleScene(Prepare prepare, int level = 1, engine::InputTimeline input = {}) {
+    explicit BattleScene(Prepare prepare, int level = 1, engine::InputTimeline input = {},
+                         RunModules modules = RunModules::None) {
         auto front = std::make_unique<engine::HeadlessFrontEnd>(std::move(input));
         frontEnd_ = front.get();
         runtime_->SetFrontEnd(std::move(front));
@@ -41,6 +48,7 @@ public:
         PlayerProfile::ResetPlrProfData();
         PlayerProfile::countGameOver = 0;
         PlayerProfile::levelPlaying = level;
+        if (modules == RunModules::Tutorial) content::AddTutorialManager();
         prepare();
         content::RegisterScenes();
         runtime_->LoadSceneNow("Playing");

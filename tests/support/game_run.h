@@ -4,12 +4,15 @@
 #include <SDL_image.h>
 
 #include <unistd.h>
+
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/build_paths.h"
 
@@ -28,6 +31,37 @@ inline int DistinctColours(const std::filesystem::path& file) {
     SDL_FreeSurface(rgba);
     return static_cast<int>(colours.size());
 }
+
+// The pixels of a PNG (none when it cannot be read), for a look at given places.
+class Picture {
+public:
+    explicit Picture(const std::filesystem::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (!loaded) return;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        width_ = rgba->w;
+        height_ = rgba->h;
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x)
+                pixels_.push_back(
+                    static_cast<const uint32_t*>(rgba->pixels)[y * rgba->pitch / 4 + x]);
+        SDL_FreeSurface(rgba);
+    }
+    bool ok() const { return !pixels_.empty(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The colour at (x, y) counted from the bottom left, as the game's screen points are.
+    std::array<int, 3> At(int x, int y) const {
+        const uint32_t p = pixels_[static_cast<size_t>((height_ - 1 - y) * width_ + x)];
+        return {static_cast<int>(p & 0xff), static_cast<int>(p >> 8 & 0xff),
+                static_cast<int>(p >> 16 & 0xff)};
+    }
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<uint32_t> pixels_;
+};
 
 // Runs the game program with a data folder of its own and a screenshot of its last frame.
 struct GameRun {

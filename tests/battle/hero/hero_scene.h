@@ -48,6 +48,14 @@ inline UpgradeStep PlainStep(int damage = 100) {
     return step;
 }
 
+// The starting pistol as the only weapon of the catalogue, one plain step (the packaged records
+// come with the start scene).
+inline void PistolOnly() {
+    WeaponData pistol;
+    pistol.UpgradeSteps = {PlainStep(40)};
+    PlayerProfile::weaponsList = {pistol};
+}
+
 // The battle around the hero at 60 frames a second: a battle manager in Playing, a camera, the
 // tracers' pool and a catalogue of the six firearms (weapon id i has gun type i) with one step
 // each. The profile owns every weapon with `bullets` stored bullets (the pistol unlimited) and

@@ -1,5 +1,6 @@
-// The battle menu over the real defence scene: the three level starts, the scene changes with
-// their energy rules, the refund after a win, the loading bar and the debug tap lock.
+// The battle menu over the real defence scene: the three level starts, the hero hidden by the
+// victory, the scene changes with their energy rules, the refund after a win, the loading bar and
+// the debug tap lock.
 #include <gtest/gtest.h>
 
 #include "battle/state/battle_services.h"
@@ -7,42 +8,76 @@
 #include "engine/ui/slider.h"
 #include "services/ads/ads_manager.h"
 #include "support/battle_scene.h"
+#include "tests/battle/hero/hero_scene.h"
 
 using namespace lastwall;
 using lastwall::testing::BattleScene;
+using lastwall::testing::RunModules;
 
-namespace {
-void Attempted(int level) {
-    PlayerProfile::gameData->LevelNumberOfAttempts[level - 1] = 1;
-}
-}  // namespace
-
-TEST(MenuManager, EachStartPathSetsPlayingAndStartsTheLevelWithoutItsModule) {
+// One frame after the scene starts the battle plays, and the level starts by its road: a new
+// game's first battle through the tutorial's lesson, a first attempt through its story dialogue,
+// a replay at once.
+TEST(MenuManager, EachStartPathSetsPlayingAndTakesItsRoad) {
     struct Case {
         const char* name;
-        bool firstRun, attempted;
-        const char* warning;  // the absent module's line, or none
+        bool firstRun;
+        int levelPass, attempts;
+        const char* shown;  // the dialogue loaded, or none
     };
-    for (const Case& c : {Case{"first run: the tutorial", true, false, "no tutorial module"},
-                          Case{"a new level: its dialogue", false, false, "no dialogue module"},
-                          Case{"a replay: at once", false, true, nullptr}}) {
+    for (const Case& c : {Case{"first run: the lesson", true, 0, 0, "level_id=0_2"},
+                          Case{"a first attempt: its dialogue", false, 1, 0, "level_id=1_1"},
+                          Case{"a replay: at once", false, 1, 1, nullptr}}) {
         SCOPED_TRACE(c.name);
         engine::LogCapture log;
-        BattleScene scene([&] {
-            PlayerProfile::gameData->firstStartMode = c.firstRun;
-            if (c.attempted) Attempted(1);
-        });
+        BattleScene scene(
+            [&] {
+                PlrProfData& data = *PlayerProfile::gameData;
+                data.firstStartMode = c.firstRun;
+                data.LevelReached = c.levelPass;
+                data.LevelNumberOfAttempts[c.levelPass] = c.attempts;
+                // The victory dialogue of the level passed was seen.
+                data.LevelBeforeDialog = c.levelPass;
+                data.CurrentDialogueId_inLevel = 0;
+            },
+            c.levelPass + 1, {}, RunModules::Tutorial);
+        EXPECT_EQ(scene.battle().State(), GameState::Playing);
+        EXPECT_EQ(log.Count("StartGame"), c.shown ? 0 : 1);
+        if (c.shown) {
+            EXPECT_EQ(log.Count(c.shown), 1);
+        }
+        EXPECT_EQ(log.Count("ends at once"), 0);
+        EXPECT_EQ(scene.menu().UI->activeSelf(), !c.shown) << "a dialogue hides the HUD";
+    }
+}
+
+// A scene built without the run's tutorial module ends the battle's dialogues at once with one
+// warning, and the level starts, out of first-run mode.
+TEST(MenuManager, WithoutTheTutorialModuleADialogueEndsAtOnceAndTheLevelStarts) {
+    for (bool firstRun : {true, false}) {
+        SCOPED_TRACE(firstRun ? "first run" : "a first attempt");
+        engine::LogCapture log;
+        BattleScene scene([&] { PlayerProfile::gameData->firstStartMode = firstRun; });
         EXPECT_EQ(scene.battle().State(), GameState::Playing);
         EXPECT_EQ(log.Count("StartGame"), 1);
         EXPECT_EQ(log.Count("qn4_0_StartLevel"), 1);
         EXPECT_EQ(log.Count("qn4_EndLevelSuccess"), 1);  // sent at every start before a win
-        EXPECT_EQ(log.Count("ends at once"), c.warning ? 1 : 0);
-        if (c.warning) {
-            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning));
-        }
+        EXPECT_EQ(log.Count("ends at once"), 1);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no tutorial module"));
         EXPECT_FALSE(PlayerProfile::isFirstStartMode());
         EXPECT_TRUE(scene.menu().UI->activeSelf());
     }
+}
+
+// The victory panel opens with the hero gone from the wall.
+TEST(MenuManager, TheVictoryHidesTheHero) {
+    BattleScene scene(lastwall::testing::PistolOnly);
+    PlayerController* hero = scene.battle().Player;
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(hero->gameObject()->activeInHierarchy());
+    scene.battle().Victory();
+    scene.runtime().RunFrames(3);
+    EXPECT_TRUE(scene.menu().VictotyUI->activeSelf());
+    EXPECT_FALSE(hero->gameObject()->activeInHierarchy());
 }
 
 TEST(MenuManager, NextLevelTakesTheRoomDetourGoesHomeOrLoadsTheNextLevel) {

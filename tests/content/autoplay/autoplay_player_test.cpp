@@ -157,6 +157,29 @@ TEST(AutoplayPlayer, ItTapsTheHintsHoleAndLooksAroundWhenTapsThereDoNotMoveItOn)
               (std::vector<std::string>{"CutOut", "CutOut", "CutOut", "Next", "CutOut", "Next"}));
 }
 
+// A dialogue over the screen: its text box is tapped once the line shows its continue; a line
+// that shows none is skipped after the reader waited 3 s; nothing under the dialogue is pressed.
+TEST(AutoplayPlayer, ItReadsADialogueOnAndSkipsOneWhoseLineShowsNoContinue) {
+    for (bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "a typed line" : "a line without text");
+        HomeScreen screen;
+        screen.Add("SkipButton");
+        screen.Add("FreeButton");
+        if (typed) screen.Add("ContinueButton");
+        screen.scene.frontEnd->SetAutoplayer(
+            std::make_unique<lastwall::content::AutoplayPlayer>(false));
+        screen.scene.runtime.RunFrames(150);
+        if (typed) {
+            ASSERT_FALSE(screen.taps.empty());
+            EXPECT_EQ(screen.taps, std::vector<std::string>(screen.taps.size(), "ContinueButton"));
+            continue;
+        }
+        EXPECT_TRUE(screen.taps.empty()) << "the reader waits";
+        screen.scene.runtime.RunFrames(60);
+        EXPECT_EQ(screen.taps, std::vector<std::string>{"SkipButton"});
+    }
+}
+
 TEST(AutoplayPlayer, TheEnergyWindowAHintOpenedTakesTheGemOfferAnyOtherCloses) {
     for (const bool throughHint : {true, false}) {
         SCOPED_TRACE(throughHint ? "opened through the hint" : "opened by the play button");

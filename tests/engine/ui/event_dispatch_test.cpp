@@ -152,3 +152,24 @@ TEST(UiDispatch, TouchTapClicksOnceEvenThoughItDrivesTheMouseToo) {
     scene.runtime.RunFrames(4);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Button"}));
 }
+
+// A press belongs to what it began on until its release: one the UI took stays the UI's when the
+// finger leaves the button, one that began beside the UI stays the world's over the button.
+TEST(UiDispatch, APressIsTheUisOnlyWhenItBeganOnARaycastTarget) {
+    InputTimeline input;
+    input.TouchDown(1, {50, 50}).TouchMove(2, {400, 400}).TouchUp(3, {400, 400});
+    input.MouseDown(5, {400, 400}).MouseMove(6, {50, 50}).MouseUp(7, {50, 50});
+    UiScene scene(input);
+    Canvas* canvas = scene.AddCanvas("Canvas", 0);
+    std::vector<std::string> clicks;
+    scene.AddButton(canvas->transform(), "Button", {0, 0}, {100, 100}, clicks);
+    std::vector<bool> finger, mouse;
+    for (int frame = 1; frame <= 8; ++frame) {
+        scene.runtime.Step();
+        finger.push_back(EventSystem::current()->IsPressTakenByUi(0));
+        mouse.push_back(EventSystem::current()->IsPressTakenByUi(-1));
+    }
+    EXPECT_EQ(finger, (std::vector<bool>{true, true, false, false, false, false, false, false}));
+    EXPECT_EQ(mouse, (std::vector<bool>(8, false)));
+    EXPECT_TRUE(clicks.empty());
+}

@@ -69,15 +69,47 @@ TEST(RoomLevelFile, LevelZeroIsTheResourceNamedWithTheBareDigit) {
     EXPECT_EQ(LevelResourceName(12), "RoomLevels/roomLevel12");
 }
 
-TEST(RoomLevelFile, ALevelThatCannotBePlayedIsRefusedWithWhereItFails) {
+// Levels the board could build but a player could never finish are refused too.
+TEST(RoomLevelFile, ALevelThatCannotBePlayedOrFinishedIsRefusedWithWhereItFails) {
     struct Case {
         const char* name;
         std::string json;
         std::string error;  // empty: playable
     };
+    const std::string nothingToTake =
+        "room level 4: nothing on the board to take (objects with a number below 1 are left out, "
+        "rooms above an empty room are not built)";
     const Case cases[] = {
-        {"playable", R"({"columns":[{"columnCells":[{"cellObjects":[{"type":0,"value":1}]}]}]})",
+        {"playable",
+         R"({"columns":[{"columnCells":[{"cellObjects":[{"type":0,"value":1},{"type":5}]}]}]})",
          ""},
+        {"playable with a door and an object left out",
+         R"({"columns":[{"columnCells":[{"cellObjects":[{"type":0,"value":5}]}]},)"
+         R"({"columnCells":[{"cellObjects":[{"type":7},{"type":1,"value":0},{"type":1,"value":2}]}]}]})",
+         ""},
+        {"hero alone", R"({"columns":[{"columnCells":[{"cellObjects":[{"type":0,"value":1}]}]}]})",
+         nothingToTake},
+        {"every object left out",
+         R"({"columns":[{"columnCells":[{"cellObjects":[{"type":0,"value":5},{"type":4,"value":0}]}]},)"
+         R"({"columnCells":[{"cellObjects":[{"type":1,"value":-3},{"type":7}]}]}]})",
+         nothingToTake},
+        {"the objects above an empty room",
+         R"({"columns":[{"columnCells":[{"cellObjects":[{"type":0,"value":5}]}]},)"
+         R"({"columnCells":[{"cellObjects":[]},{"cellObjects":[{"type":1,"value":2}]}]}]})",
+         nothingToTake},
+        {"the hero above an empty room",
+         R"({"columns":[{"columnCells":[{"cellObjects":[]},{"cellObjects":[{"type":0,"value":5}]}]},)"
+         R"({"columnCells":[{"cellObjects":[{"type":1,"value":2}]}]}]})",
+         "room level 4: the hero at column 0, room 1, entry 0 is never placed: room 0 below it is "
+         "empty, and the board ends the column there"},
+        {"a hero without power",
+         R"({"columns":[{"columnCells":[{"cellObjects":[{"type":0,"value":0},{"type":3,"value":2}]}]}]})",
+         "room level 4: the hero at column 0, room 0, entry 0 has power 0 and can take nothing"},
+        {"an inactive counted object",
+         R"({"columns":[{"columnCells":[{"cellObjects":[{"type":0,"value":5}]},)"
+         R"({"cellObjects":[{"type":1,"value":2},{"type":6,"isActive":false}]}]}]})",
+         "room level 4: the RoomKey at column 0, room 1, entry 1 is inactive: the hero passes over "
+         "it and the level never ends"},
         {"no columns", R"({"columns":[]})", "room level 4: the level has no columns"},
         {"no hero", R"({"columns":[{"columnCells":[{"cellObjects":[{"type":1,"value":1}]}]}]})",
          "room level 4: the level has no hero"},

@@ -91,9 +91,12 @@ TEST(WinnabilityCheck, BoardsTheGameCannotShowFail) {
          "level:2:: the RoomTrap 3 (id 4) at column 1, room 0 has an id outside 0 to 3"},
         {"weapon 6 of set 2", Board({Room({{C_OBJ_T::RoomWeapon, 3, true, 6, {}}})}),
          "level:2:: the RoomWeapon 3 (id 6) at column 1, room 0 has an id outside 0 to 5"},
-        {"a bonus of 0", Board({Room({{C_OBJ_T::RoomAddHealth, 0, true, 1, {}}})}),
+        {"a bonus of 0",
+         Board({Room(
+             {{C_OBJ_T::RoomAddHealth, 0, true, 1, {}}, {C_OBJ_T::RoomKey, 0, true, 0, {}}})}),
          "level:2:: the RoomAddHealth 0 (id 1) at column 1, room 0 has no number"},
-        {"an empty room", Board({Room({})}), "level:2:: the room at column 1, room 0 is empty"},
+        {"an empty room", Board({Room({{C_OBJ_T::RoomKey, 0, true, 0, {}}}), Room({})}),
+         "level:2:: the room at column 1, room 1 is empty"},
         {"a second hero", Board({Room({{C_OBJ_T::RoomPlayer, 3, true, 0, {}}})}),
          "level:2:: room level 2: a second hero at column 1, room 0, entry 0"},
     };

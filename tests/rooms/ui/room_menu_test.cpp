@@ -317,24 +317,40 @@ TEST(RoomMenu, TheFailPanelsButtonsFollowTheLevelAndTheEnergy) {
     }
 }
 
-TEST(RoomMenu, TheNextRoomLevelButtonLeadsToTheNextDefenceLevelOrHome) {
-    for (const auto& [passed, scene] : {std::pair{2, "Playing"}, {3, "Menu"}}) {
+// Both panels' next buttons lead to the level after the last one won, whatever level an earlier
+// run left as the one being played (0 after a fresh start), or home from three levels passed.
+TEST(RoomMenu, TheNextButtonsLeadToTheLevelAfterTheLastWonOrHome) {
+    struct Case {
+        bool won;
+        int passed;
+        const char* scene;
+    } cases[] = {
+        {true, 1, "Playing"},  {true, 2, "Playing"},  {true, 3, "Menu"},
+        {false, 1, "Playing"}, {false, 2, "Playing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.won ? "victory" : "fail") + " panel, levels passed " +
+                     std::to_string(c.passed));
         Restore restore;
         RoomRun run;
         run.Open(0);
-        PlayerProfile::LevelPass(passed);
-        // As after a fresh start: the level being played counts on from its own value.
+        PlayerProfile::LevelPass(c.passed);
         PlayerProfile::levelPlaying = 0;
-        run.manager()->Victory();
+        if (c.won)
+            run.manager()->Victory();
+        else
+            run.manager()->GameOver();
         run.runtime().RunFrames(200);
         LogCapture log;
-        Click(run, "VictotyUI/PanelButtons/NextRoomLevel");
-        Click(run, "VictotyUI/PanelButtons/NextRoomLevel");
-        EXPECT_EQ(NextScene(run), scene) << passed;
-        if (passed == 2) {
-            EXPECT_EQ(PlayerProfile::levelPlaying, 1);
+        const std::string button =
+            c.won ? "VictotyUI/PanelButtons/NextRoomLevel" : "FailUI/Frame/Next";
+        Click(run, button);
+        Click(run, button);
+        EXPECT_EQ(NextScene(run), c.scene);
+        if (std::string(c.scene) == "Playing") {
+            EXPECT_EQ(PlayerProfile::levelPlaying, c.passed + 1);
         }
-        EXPECT_EQ(log.Count("LoadAsynchronously"), 1) << passed;
+        EXPECT_EQ(log.Count("LoadAsynchronously"), 1);
     }
 }
 

@@ -126,6 +126,17 @@ TEST_F(DialoguePlayer, TutorialsContinueFromTheSavedIdAndEndAtTheFirstMissingFil
     EXPECT_EQ(ends, 1) << "ending a tutorial dialogue whose next file exists sends nothing";
 }
 
+// The outside triggers (the free double-coins button of the first levels, a shot) move a shown
+// dialogue on; on a player that never showed one they end nothing and hand no stored code on.
+TEST_F(DialoguePlayer, AContinueBeforeAnyDialogueDoesNothing) {
+    DialogueManager::todo_after = Code::TutStep6_ShowButtonPlayNextLevel;  // left by a scene before
+    player->ButtonContinue();
+    world.Frames(kHideFrames);
+    EXPECT_TRUE(world.ended.empty());
+    for (const std::string& line : world.Events())
+        EXPECT_EQ(line.find("qn3_EndDialogue"), std::string::npos) << line;
+}
+
 // A closed dialogue ends again only to hand on a code stored since it ended, and only once; a
 // stale code never comes back.
 TEST_F(DialoguePlayer, AClosedDialogueHandsOnOnlyACodeStoredSinceItEnded) {

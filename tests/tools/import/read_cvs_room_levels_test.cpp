@@ -235,6 +235,28 @@ TEST_F(RoomLevelImport, ALevelThatCannotBeWonFailsTheImportWithItsReason) {
               "room levels: 8 written (9 generated, 0 hand-made), 9 checked, 1 failed");
 }
 
+// Doors spawn nothing and no landing takes them: a row with doors is won like any other.
+TEST_F(RoomLevelImport, ARowWithDoorsIsGeneratedCheckedAndWritten) {
+    std::vector<Row> rows = Levels(3);
+    rows[2]["Door"] = "2";
+    rows[2]["countObjects"] = "10";
+    WriteLevels(rows);
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        ReadCVSRoomLevels* import = Import(seed);
+        ASSERT_TRUE(import->importSucceeded()) << seed;
+        EXPECT_EQ(import->Summary(),
+                  "room levels: 3 written (3 generated, 0 hand-made), 3 checked, 0 failed");
+        LevelReadResult read = LevelFromJson(*ReadWholeFile(Level(2).string()));
+        ASSERT_TRUE(read.level);
+        int doors = 0;
+        for (const ColumnData& column : read.level->columns)
+            for (const CellData& room : column.columnCells)
+                for (const CellObject& entry : *room.cellObjects)
+                    doors += entry.type == C_OBJ_T::RoomDoor;
+        EXPECT_EQ(doors, 2) << seed;
+    }
+}
+
 // The shipped table under the build's seed and others: every level is won, and the files depend
 // on the seed alone.
 TEST_F(RoomLevelImport, TheShippedTablePassesAndASeedGivesTheSameFiles) {
