@@ -2,8 +2,6 @@
 // the early-level autopilot and its room detour, the two lessons and the update gems.
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "core/profile/player_profile.h"
 #include "engine/core/prefs.h"
 #include "engine/ui/button.h"
@@ -111,15 +109,15 @@ TEST(HomeFirstFrame, TheEnergyLessonHidesTheShopAndTheDialoguesSkipButton) {
     EXPECT_FALSE(DialogueManager::Instance->skipButton->gameObject()->activeSelf());
 }
 
-// The energy lesson's gems from a stored maximum that is not whole, below 1, or huge.
+// The energy lesson's gems from a stored maximum that is not whole, below 1, or huge (held to
+// 1..99 as the energy bar holds it).
 TEST(HomeFirstFrame, TheEnergyLessonReadsABadStoredMaximumSafely) {
     struct Case {
         nlohmann::json stored;
         int gemsAfter;
     };
-    const Case cases[] = {{{{"string", "five"}}, 10 + 21},
-                          {{{"int", 0}}, 10 + 8},
-                          {{{"int", 2000000000}}, std::numeric_limits<int>::max()}};
+    const Case cases[] = {
+        {{{"string", "five"}}, 10 + 21}, {{{"int", 0}}, 10 + 8}, {{{"int", 2000000000}}, 10 + 335}};
     for (const Case& c : cases) {
         PlrProfData record = testing::ReturningPlayer(4);
         record.isResetTutorialEnergy = false;
