@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
         runtime.SetFrontEnd(std::move(front));
     } else {
         engine::WindowOptions window;
+        window.windowWidth = launch.windowWidth;
+        window.windowHeight = launch.windowHeight;
         window.screenshotFile = launch.screenshot;
         window.screenshotFrame = launch.frames;
         window.script = std::move(script);

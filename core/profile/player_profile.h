@@ -47,6 +47,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // A save request still waiting when the game ends is written then.
+    void OnApplicationQuit() override;
 
     // Period of the connectivity probe, in seconds.
     float checkInterval = 30;
@@ -58,8 +60,10 @@ public:
     static inline bool saveCoroutine = false;
     // A write is pending; cleared by every write.
     static inline bool isSaveInProgress = false;
-    // While set, started save routines wait frame by frame.
+    // While set, started save routines wait frame by frame, and so does a write that falls due.
     static inline bool isDelayedSaving = false;
+    // A request the gate let through has not been written yet; cleared by every write.
+    static inline bool isSaveRequested = false;
     static inline float profileSaveDelay = 2;
     // Real time of the last write, in the double precision of the engine's timers.
     static inline double profileLastSaveTime = 0;
@@ -207,6 +211,10 @@ public:
     static void SaveJson();
     static void SaveResult();
     static void SaveJsonMain();
+    // Writes a waiting save request at once, so that a change that must not be lost (a
+    // purchase that also changes the preferences, the game leaving the screen) does not wait for
+    // the delay. Nothing while no request waits or while a lesson holds saving.
+    static void SavePendingNow();
     static const PlrProfData& GetSaveSnapshot();
     static bool IsDelayedSaving() { return isDelayedSaving; }
     static void IsDelayedSaving(bool value);
@@ -276,6 +284,8 @@ public:
     static bool CheckCurrentLevelAlready(int checkLevel);
     static bool CheckUpgradePistol();
     static void ResetStartTutorial();
+    // The tutorial is over: no tutorial dialogue is saved as current and saving is let go.
+    static void EndTutorial();
 
     // ---- Inventory and equipment slots -------------------------------------------------------
     // Item and slot ids are list indexes; an id outside its list logs an error and gives the

@@ -8,7 +8,8 @@ namespace lastwall {
 
 // Saves are grouped: the first request starts a routine that waits profileSaveDelay seconds and
 // writes the live record once, so a burst of changes gives one write. The waits run in real
-// time, so a save requested while the game is paused is still written.
+// time, so a save requested while the game is paused is still written. A request still waiting
+// when the game ends is written then.
 
 namespace {
 // The real-time clock adds up frame times, so a wait of two seconds can end a hair before two
@@ -26,6 +27,7 @@ void PlayerProfile::SaveJson() {
         engine::Log::Error("PlayerProfile::SaveJson:: no profile object to run the save on");
         return;
     }
+    isSaveRequested = true;
     Instance->StartCoroutine(Instance->SaveJsonCoroutine());
 }
 
@@ -42,15 +44,33 @@ engine::Routine PlayerProfile::SaveJsonCoroutine() {
     co_await engine::WaitForSecondsRealtime{profileSaveDelay};
     // Another routine has written in the meantime.
     if (!isSaveInProgress) co_return;
-    if (profileLastSaveTime + profileSaveDelay <= engine::Time::realtimeAsDouble() + kClockMargin) {
-        SaveJsonMain();
-        co_return;
-    }
-    co_await engine::WaitForSecondsRealtime{profileSaveDelay};
-    if (isSaveInProgress) {
+    if (profileLastSaveTime + profileSaveDelay > engine::Time::realtimeAsDouble() + kClockMargin) {
+        co_await engine::WaitForSecondsRealtime{profileSaveDelay};
+        if (!isSaveInProgress) co_return;
         engine::Log::Debug("PlayerProfile::SaveJsonCoroutine:: isDelayedSaving=", isDelayedSaving);
-        SaveJsonMain();
     }
+    // A lesson that took the hold during the wait keeps the file as it was before the lesson, so
+    // that a game ended inside the lesson brings it back whole.
+    while (isDelayedSaving) co_await engine::NextFrame{};
+    if (isSaveInProgress) SaveJsonMain();
+}
+
+void PlayerProfile::SavePendingNow() {
+    if (!isSaveRequested || isDelayedSaving) return;
+    engine::Prefs::SetInt(maxEnergyKey, MaxEnergy);
+    SaveJsonMain();
+}
+
+void PlayerProfile::OnApplicationQuit() {
+    if (Instance.get() != this || !isSaveRequested) return;
+    if (isDelayedSaving) {
+        engine::Log::Debug(
+            "PlayerProfile:: the game ends inside a lesson; the lesson's changes are not "
+            "saved, so it comes back whole at the next start");
+        return;
+    }
+    engine::Log::Debug("PlayerProfile:: the game ends; the waiting save is written now");
+    SavePendingNow();
 }
 
 void PlayerProfile::SaveJsonMain() {
@@ -61,6 +81,7 @@ void PlayerProfile::SaveJsonMain() {
     // Cleared after a failed write too, so that later requests can still write.
     saveCoroutine = false;
     isSaveInProgress = false;
+    isSaveRequested = false;
 }
 
 const PlrProfData& PlayerProfile::GetSaveSnapshot() {

@@ -148,4 +148,10 @@ void PlayerProfile::ResetStartTutorial() {
     CurrentDialogueId_inLevel(-1);
 }
 
+void PlayerProfile::EndTutorial() {
+    CurrentTutorial(-100);
+    CurrentDialogueId_inTutorial(-100);
+    IsDelayedSaving(false);
+}
+
 }  // namespace lastwall

@@ -31,6 +31,15 @@ bool ParseNumber(const std::string& text, T& out) {
     auto result = std::from_chars(text.data(), text.data() + text.size(), out);
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
+
+// "WIDTHxHEIGHT", each side 1 to kLargestWindow pixels.
+constexpr int kLargestWindow = 16384;
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    return x != std::string::npos && ParseNumber(text.substr(0, x), width) &&
+           ParseNumber(text.substr(x + 1), height) && width >= 1 && width <= kLargestWindow &&
+           height >= 1 && height <= kLargestWindow;
+}
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -82,6 +91,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                                std::to_string(PlrRemoteSettings::countAllLevels);
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) break;
+        } else if (arg == "--window-size") {
+            if (!value(v)) break;
+            if (!ParseWindowSize(v, o.windowWidth, o.windowHeight))
+                parsed.error = "--window-size takes WIDTHxHEIGHT in pixels, each 1 to " +
+                               std::to_string(kLargestWindow);
         } else if (arg == "--scene") {
             if (!value(o.scene)) break;
         } else if (arg == "--autoplay") {
@@ -106,8 +120,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
     return "usage: lastwall [--headless] [--frames N] [--data-dir DIR] [--resources DIR]\n"
            "                [--seed N] [--fixed-dt S] [--log-level debug|warning|error]\n"
-           "                [--screenshot FILE] [--scene NAME] [--input FILE] [--level N]\n"
-           "                [--random-input SEED] [--quit-after-level] [--autoplay]\n";
+           "                [--screenshot FILE] [--window-size WxH] [--scene NAME]\n"
+           "                [--input FILE] [--level N] [--random-input SEED]\n"
+           "                [--quit-after-level] [--autoplay]\n";
 }
 
 engine::LogLevel TerminalLogLevel(const LaunchOptions& options) {

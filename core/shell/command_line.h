@@ -20,6 +20,9 @@ struct LaunchOptions {
     engine::LogLevel logLevel = engine::LogLevel::Debug;
     bool logLevelGiven = false;
     std::string screenshot;
+    // The window's size at the start (--window-size); 0: the game's screen size.
+    int windowWidth = 0;
+    int windowHeight = 0;
     // The scene the splash loads after the start scene's managers; the home scene by default.
     std::string scene = "Menu";
     // A scripted-input file (see engine/input/input_script.h); empty: none.

@@ -93,12 +93,12 @@ void ObjectRegistry::Wake(Component* c) {
 }
 
 void ObjectRegistry::OnActiveChanged(GameObject* object) {
-    Transform* parent = object->transform_->parent();
-    RefreshActive(object, parent ? parent->gameObject()->activeInHierarchy_ : true);
+    RefreshActive(object);
 }
 
-void ObjectRegistry::RefreshActive(GameObject* object, bool parentActive) {
-    bool active = parentActive && object->activeSelf_;
+void ObjectRegistry::RefreshActive(GameObject* object) {
+    Transform* parent = object->transform_->parent();
+    bool active = object->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
     if (active == object->activeInHierarchy_) return;
     object->activeInHierarchy_ = active;
     callListsDirty_ = true;
@@ -106,8 +106,10 @@ void ObjectRegistry::RefreshActive(GameObject* object, bool parentActive) {
         ActivateComponents(object);
     else
         DeactivateComponents(object);
+    // Each child follows what its parent is by now: a callback above may have shown or hidden an
+    // object of this branch again, refreshing the branch then.
     auto children = object->transform_->children();
-    for (Transform* child : children) RefreshActive(child->gameObject(), active);
+    for (Transform* child : children) RefreshActive(child->gameObject());
 }
 
 void ObjectRegistry::ActivateComponents(GameObject* object) {
@@ -129,6 +131,8 @@ void ObjectRegistry::DeactivateComponents(GameObject* object) {
     std::vector<Component*> list;
     for (auto& c : object->components_) list.push_back(c.get());
     for (Component* c : list) {
+        // An OnDisable that showed the object again has enabled it anew.
+        if (object->activeInHierarchy_) return;
         routines_.StopAll(c);
         if (c->onEnableCalled_) {
             c->onEnableCalled_ = false;

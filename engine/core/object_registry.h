@@ -61,7 +61,8 @@ private:
     void Wake(Component* component);
     void ActivateComponents(GameObject* object);
     void DeactivateComponents(GameObject* object);
-    void RefreshActive(GameObject* object, bool parentActive);
+    // Brings the object and its branch in line with their parents and their own active flags.
+    void RefreshActive(GameObject* object);
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void Compact();

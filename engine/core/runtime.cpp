@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/stop_signals.h"
 #include "engine/detail/main_thread_queue.h"
 #include "engine/detail/prefs_store.h"
 
@@ -89,6 +90,7 @@ bool Runtime::RunUntil(const std::function<bool()>& done, double maxSeconds) {
 
 int Runtime::Run(int maxFrames) {
     using Clock = std::chrono::steady_clock;
+    const StopSignals signals;
     auto last = Clock::now();
     for (int frame = 0; !quitRequested_ && (maxFrames < 0 || frame < maxFrames); ++frame) {
         if (options_.headless) {
@@ -105,6 +107,10 @@ int Runtime::Run(int maxFrames) {
             }
         }
         if (frontEnd_ && frontEnd_->QuitRequested()) quitRequested_ = true;
+        if (const int signal = StopSignals::Received()) {
+            Log::Debug("Runtime:: signal ", signal, " received; the run ends");
+            quitRequested_ = true;
+        }
     }
     for (Component* c : Components(false)) c->OnApplicationQuit();
     detail::PrefsStore::Flush();

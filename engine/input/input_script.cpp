@@ -34,6 +34,7 @@ bool Number(std::string_view text, T& out) {
 // a second); a drag makes an event a frame, so it lasts a minute at most.
 constexpr int kLastFrame = 100'000'000;
 constexpr int kLongestDrag = 3600;
+constexpr int kMostNotches = 100;
 
 // Adds the line's events; empty when it read, otherwise what is wrong with it.
 std::string ReadLine(const std::vector<std::string_view>& words, const std::string& where,
@@ -43,7 +44,8 @@ std::string ReadLine(const std::vector<std::string_view>& words, const std::stri
         return "\"" + std::string(words[0]) + "\" is no frame number (0 to " +
                std::to_string(kLastFrame) + ")";
     if (words.size() < 2)
-        return "the line names no event (tap, click, press, key, down, move, up, hold or drag)";
+        return "the line names no event (tap, click, press, key, down, move, up, hold, drag or "
+               "wheel)";
     const std::string_view verb = words[1];
     if ((verb == "tap" || verb == "click") && words.size() == 3 && words[2].starts_with('/')) {
         timeline.TapObject(frame, std::string(words[2]), where);
@@ -99,6 +101,21 @@ std::string ReadLine(const std::vector<std::string_view>& words, const std::stri
         timeline.DragObjects(frame, ends[0], ends[1], frames, where);
         return {};
     }
+    if (verb == "wheel") {
+        // wheel X Y N or wheel /Path/To/Object N: N notches, positive away from the player.
+        Vec2 at;
+        float notches = 0;
+        const bool byPath = words.size() == 4 && words[2].starts_with('/');
+        if (!(byPath || (words.size() == 5 && Number(words[2], at.x) && Number(words[3], at.y))) ||
+            !Number(words.back(), notches) || notches < -kMostNotches || notches > kMostNotches)
+            return "wheel takes X Y N or a /Path/To/Object N, N notches from -" +
+                   std::to_string(kMostNotches) + " to " + std::to_string(kMostNotches);
+        if (byPath)
+            timeline.WheelOverObject(frame, std::string(words[2]), {0, notches}, where);
+        else
+            timeline.Wheel(frame, at, {0, notches});
+        return {};
+    }
     if (verb == "key") {
         if (words.size() < 3) return "key takes one or more key names";
         std::vector<KeyCode> keys;
@@ -111,7 +128,7 @@ std::string ReadLine(const std::vector<std::string_view>& words, const std::stri
         return {};
     }
     return "\"" + std::string(verb) +
-           "\" is no event (tap, click, press, key, down, move, up, hold or drag)";
+           "\" is no event (tap, click, press, key, down, move, up, hold, drag or wheel)";
 }
 
 }  // namespace

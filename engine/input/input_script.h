@@ -21,6 +21,8 @@ namespace engine {
 //   420 up 950 320
 //   500 hold 900 300 60        the pointer held down at one place for 60 frames
 //   600 drag 100 300 /Map 20   a finger from A to B in 20 frames; each end X Y or an object path
+//   700 wheel 640 360 -2       the mouse pointer there, the wheel turned 2 notches towards the
+//                              player (positive: away); X Y or an object path
 //
 // The number is the frame. A bad line is logged as an error naming `source` and the line number,
 // and skipped; so is a click on an object missing when its frame comes.

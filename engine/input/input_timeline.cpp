@@ -91,6 +91,18 @@ InputTimeline& InputTimeline::Hold(int frame, Vec2 position, int frames, int fin
         .TouchUp(frame + std::max(frames, 1), position, finger);
 }
 
+InputTimeline& InputTimeline::Wheel(int frame, Vec2 position, Vec2 notches) {
+    Add(frame, Kind::Wheel, KeyCode::None, position, 0);
+    events_.back().notches = notches;
+    return *this;
+}
+InputTimeline& InputTimeline::WheelOverObject(int frame, std::string path, Vec2 notches,
+                                              std::string source) {
+    Add(frame, Kind::Wheel, KeyCode::None, {}, 0, std::move(path), std::move(source));
+    events_.back().notches = notches;
+    return *this;
+}
+
 InputTimeline& InputTimeline::Type(int frame, std::string utf8) {
     return Add(frame, Kind::Text, KeyCode::None, {}, 0, std::move(utf8));
 }
@@ -145,9 +157,30 @@ std::optional<Vec2> FindPoint(const std::string& path) {
     GameObject* object = GameObject::Find(path);
     return object ? ObjectScreenPoint(*object) : std::nullopt;
 }
+
+class FeedRoute : public PointerRoute {
+public:
+    void Touch(int finger, TouchPhase phase, Vec2 position) override {
+        if (phase == TouchPhase::Began)
+            InputFeed::TouchDown(finger, position);
+        else if (phase == TouchPhase::Ended)
+            InputFeed::TouchUp(finger, position);
+        else
+            InputFeed::TouchMove(finger, position);
+    }
+    void Wheel(Vec2 position, Vec2 notches) override {
+        InputFeed::MouseMove(position);
+        InputFeed::Scroll(notches);
+    }
+};
 }  // namespace
 
 void InputTimeline::Feed(int frame) const {
+    FeedRoute route;
+    Feed(frame, route);
+}
+
+void InputTimeline::Feed(int frame, PointerRoute& route) const {
     const std::vector<Event>& events = Ordered();
     auto it = std::lower_bound(events.begin(), events.end(), frame,
                                [](const Event& e, int f) { return e.frame < f; });
@@ -171,14 +204,25 @@ void InputTimeline::Feed(int frame) const {
                 InputFeed::MouseButton(it->index, false);
                 break;
             case Kind::TouchDown:
-                InputFeed::TouchDown(it->index, it->position);
+                route.Touch(it->index, TouchPhase::Began, it->position);
                 break;
             case Kind::TouchMove:
-                InputFeed::TouchMove(it->index, it->position);
+                route.Touch(it->index, TouchPhase::Moved, it->position);
                 break;
             case Kind::TouchUp:
-                InputFeed::TouchUp(it->index, it->position);
+                route.Touch(it->index, TouchPhase::Ended, it->position);
                 break;
+            case Kind::Wheel: {
+                const std::optional<Vec2> at =
+                    it->text.empty() ? std::optional<Vec2>(it->position) : FindPoint(it->text);
+                if (!at) {
+                    Log::Error(it->source, ": no active object ", it->text,
+                               "; the wheel turn is skipped");
+                    break;
+                }
+                route.Wheel(*at, it->notches);
+                break;
+            }
             case Kind::Text:
                 InputFeed::Text(it->text);
                 break;
@@ -189,7 +233,7 @@ void InputTimeline::Feed(int frame) const {
                     break;
                 }
                 tapsDown_[it->index] = *centre;
-                InputFeed::TouchDown(0, *centre);
+                route.Touch(0, TouchPhase::Began, *centre);
                 break;
             }
             case Kind::WidgetTapDown: {
@@ -197,12 +241,12 @@ void InputTimeline::Feed(int frame) const {
                 if (centres.empty()) break;
                 const Vec2 centre = centres[static_cast<size_t>(it->widget) % centres.size()];
                 tapsDown_[it->index] = centre;
-                InputFeed::TouchDown(0, centre);
+                route.Touch(0, TouchPhase::Began, centre);
                 break;
             }
             case Kind::ObjectTapUp:
                 if (auto down = tapsDown_.find(it->index); down != tapsDown_.end()) {
-                    InputFeed::TouchUp(0, down->second);
+                    route.Touch(0, TouchPhase::Ended, down->second);
                     tapsDown_.erase(down);
                 }
                 break;
@@ -217,18 +261,18 @@ void InputTimeline::Feed(int frame) const {
                     break;
                 }
                 dragsDown_[it->index] = {*from, *to};
-                InputFeed::TouchDown(0, *from);
+                route.Touch(0, TouchPhase::Began, *from);
                 break;
             }
             case Kind::ObjectDragMove:
                 if (auto drag = dragsDown_.find(it->index); drag != dragsDown_.end()) {
                     const auto [from, to] = drag->second;
-                    InputFeed::TouchMove(0, from + (to - from) * it->position.x);
+                    route.Touch(0, TouchPhase::Moved, from + (to - from) * it->position.x);
                 }
                 break;
             case Kind::ObjectDragUp:
                 if (auto drag = dragsDown_.find(it->index); drag != dragsDown_.end()) {
-                    InputFeed::TouchUp(0, drag->second.second);
+                    route.Touch(0, TouchPhase::Ended, drag->second.second);
                     dragsDown_.erase(drag);
                 }
                 break;

@@ -5,9 +5,21 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/input.h"
 #include "engine/input/key_code.h"
 
 namespace engine {
+
+// Where a timeline's touches and wheel turns go: straight into InputFeed, unless a front end
+// sends them through its own events, as a real finger's or wheel's would come.
+class PointerRoute {
+public:
+    virtual ~PointerRoute() = default;
+    virtual void Touch(int finger, TouchPhase phase, Vec2 position) = 0;
+    // The mouse pointer moves to `position` and the wheel turns by `notches` (y positive: away
+    // from the player).
+    virtual void Wheel(Vec2 position, Vec2 notches) = 0;
+};
 
 // Scripted input for tests and headless runs: what the player does, frame by frame. Frames are
 // the runtime's frame numbers; Feed(frame) hands that frame's events to InputFeed during the
@@ -35,6 +47,13 @@ public:
     // Down on `frame`, held still, up after `frames` frames.
     InputTimeline& Hold(int frame, Vec2 position, int frames, int finger = 0);
 
+    // The mouse pointer at `position`, the wheel turned by `notches` (y positive: away from the
+    // player, x positive: to the right).
+    InputTimeline& Wheel(int frame, Vec2 position, Vec2 notches);
+    // The same over the centre of the active object at `path`, found when the frame comes; a
+    // missing object is logged with `source` and skipped.
+    InputTimeline& WheelOverObject(int frame, std::string path, Vec2 notches, std::string source);
+
     InputTimeline& Type(int frame, std::string utf8);
 
     // A tap (finger 0) at the centre of the active object at `path` ("/Canvas/Button", or a world
@@ -56,6 +75,7 @@ public:
     InputTimeline& DragObjects(int frame, DragEnd from, DragEnd to, int frames, std::string source);
 
     void Feed(int frame) const;
+    void Feed(int frame, PointerRoute& route) const;
     // The last frame that has an event (-1 when empty).
     int lastFrame() const;
     bool empty() const { return events_.empty(); }
@@ -70,6 +90,7 @@ private:
         TouchDown,
         TouchMove,
         TouchUp,
+        Wheel,
         Text,
         ObjectTapDown,
         WidgetTapDown,
@@ -83,6 +104,7 @@ private:
         Kind kind = Kind::KeyDown;
         KeyCode key = KeyCode::None;
         Vec2 position;
+        Vec2 notches;    // of a wheel turn
         int index = 0;   // mouse button or finger; the tap number of an object or widget tap
         int widget = 0;  // the widget number of a widget tap
         std::string text;

@@ -17,8 +17,15 @@ bool SaveRendererPng(SDL_Renderer* renderer, const std::string& file) {
         Log::Error("Screenshot: ", SDL_GetError());
         return false;
     }
+    // A logical size limits the read to the letterboxed picture; the file shows the whole
+    // window, its bars too.
+    int logicalW = 0, logicalH = 0;
+    SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    SDL_RenderSetViewport(renderer, nullptr);
     bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
                                    surface->pitch) == 0;
+    if (logicalW > 0 && logicalH > 0) SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
     if (!ok) Log::Error("Screenshot: cannot read the picture: ", SDL_GetError());
     if (ok && IMG_SavePNG(surface, file.c_str()) != 0) {
         Log::Error("Screenshot: cannot write ", file, ": ", IMG_GetError());

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/front_end.h"
 #include "engine/input/autoplay.h"
@@ -17,14 +18,18 @@ class Painter;
 
 struct WindowOptions {
     std::string title = "lastwall";
-    // The game's screen; the window starts at this size and keeps it letterboxed when resized.
+    // The game's screen, drawn letterboxed into the window whatever the window's size.
     int width = 1280;
     int height = 720;
+    // The window's size at the start; 0: the screen's.
+    int windowWidth = 0;
+    int windowHeight = 0;
     // Written after the frame `screenshotFrame` (or the frame the run is asked to end in, when
     // that is 0 or less).
     std::string screenshotFile;
     int screenshotFrame = 0;
-    // Scripted input (--input), fed after the window's own events of each frame.
+    // Scripted input (--input). Its touches and wheel turns come as the window's own finger and
+    // wheel events, at the place of the window where they fall on the screen.
     InputTimeline script;
     // A player that adds its presses to `script` each frame (--autoplay).
     std::shared_ptr<Autoplayer> autoplayer;
@@ -48,8 +53,8 @@ public:
 
 private:
     WindowFrontEnd() = default;
-    Vec2 TouchToScreen(float x, float y) const;
-    int FingerId(SDL_FingerID finger, bool add);
+    int FingerId(SDL_TouchID device, SDL_FingerID finger, bool add);
+    void HandleEvent(Runtime& runtime, const SDL_Event& e);
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
@@ -58,7 +63,8 @@ private:
     DrawList list_;
     bool quit_ = false;
     bool screenshotTaken_ = false;
-    std::map<SDL_FingerID, int> fingers_;
+    // The game's finger id of each finger of each touch device.
+    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
 };
 
 }  // namespace engine

@@ -11,6 +11,37 @@
 #include "engine/ui/text.h"
 
 namespace engine {
+namespace {
+
+constexpr int kListSortingOrder = 30000;
+
+class DropdownBlocker : public Component, public IPointerClickHandler {
+public:
+    Handle<Dropdown> owner;
+    void OnPointerClick(PointerEventData&) override {
+        if (owner) owner->Hide();
+    }
+};
+
+// Under the root canvas of `dropdown`, covering it (the whole screen for a screen canvas).
+GameObject* MakeBlocker(Dropdown& dropdown) {
+    Transform* parent = dropdown.transform()->root();
+    if (Canvas* canvas = dropdown.gameObject()->GetComponentInParent<Canvas>()) {
+        while (Canvas* above = canvas->parentCanvas()) canvas = above;
+        parent = canvas->transform();
+    }
+    GameObject* blocker = CreateObject("Blocker", parent);
+    EnsureRectTransform(blocker)->Stretch();
+    auto* canvas = blocker->AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kListSortingOrder - 1;
+    blocker->AddComponent<GraphicRaycaster>();
+    blocker->AddComponent<Image>()->color = {0, 0, 0, 0};
+    blocker->AddComponent<DropdownBlocker>()->owner = &dropdown;
+    return blocker;
+}
+
+}  // namespace
 
 int Dropdown::Clamp(int value) const {
     if (options.empty()) return 0;
@@ -69,11 +100,12 @@ void Dropdown::Show() {
     if (isExpanded() || options.empty()) return;
     RectTransform* self = EnsureRectTransform(gameObject());
     Rect own = self->rect();
+    blocker_ = MakeBlocker(*this);
     GameObject* list = CreateObject("Dropdown List", transform());
     list_ = list;
     auto* canvas = list->AddComponent<Canvas>();
     canvas->overrideSorting = true;
-    canvas->sortingOrder = 30000;
+    canvas->sortingOrder = kListSortingOrder;
     list->AddComponent<GraphicRaycaster>();
     auto* listRect = EnsureRectTransform(list);
     float rowHeight = own.height;
@@ -111,7 +143,9 @@ void Dropdown::Show() {
 
 void Dropdown::Hide() {
     if (GameObject* list = list_.get()) Destroy(list);
+    if (GameObject* blocker = blocker_.get()) Destroy(blocker);
     list_ = nullptr;
+    blocker_ = nullptr;
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ class Image;
 class TextGraphic;
 
 // A list of options showing the chosen one in its caption. A click opens the list below it
-// (drawn above every canvas); choosing an option sets the value and closes it.
+// (drawn above every canvas); choosing an option sets the value and closes it, and a click
+// anywhere else closes it too.
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     struct OptionData {
@@ -50,6 +51,8 @@ private:
     int Clamp(int value) const;
     int value_ = 0;
     Handle<GameObject> list_;
+    // A clear screen-wide layer just below the open list that takes the clicks around it.
+    Handle<GameObject> blocker_;
 };
 
 }  // namespace engine

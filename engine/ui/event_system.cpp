@@ -74,6 +74,20 @@ void EventSystem::Process() {
         auto hits = UiSystem::Raycast(position);
         p.hover = hits.empty() ? nullptr : hits.front().gameObject();
     }
+    if (Vec2 notches = Input::mouseScrollDelta(); notches.x != 0 || notches.y != 0)
+        Scroll(p, position, notches);
+}
+
+void EventSystem::Scroll(PointerState& p, Vec2 position, Vec2 notches) {
+    auto hits = UiSystem::Raycast(position);
+    GameObject* target =
+        GetEventHandler<IScrollHandler>(hits.empty() ? nullptr : hits.front().gameObject());
+    if (!target) return;
+    PointerEventData data = p.data;
+    data.position = position;
+    data.scrollDelta = notches;
+    data.pointerCurrentRaycast = hits.front().gameObject();
+    HandlerOn<IScrollHandler>(target)->OnScroll(data);
 }
 
 void EventSystem::Refresh(PointerState& p) {

@@ -9,9 +9,9 @@
 
 namespace engine {
 
-// Sends pointer presses, releases, clicks, holds and drags to the topmost UI raycast target
-// under the pointer (canvas order, canvas groups and interactable flags respected). A scene
-// needs one enabled EventSystem for its UI to take pointers. Front ends call ProcessInput
+// Sends pointer presses, releases, clicks, holds, drags and the mouse wheel to the topmost UI
+// raycast target under the pointer (canvas order, canvas groups and interactable flags respected).
+// A scene needs one enabled EventSystem for its UI to take pointers. Front ends call ProcessInput
 // in the input phase of every frame, after the frame's input is in.
 // While fingers touch the screen the mouse is not read, so a touch is one pointer, never two.
 class EventSystem : public Component {
@@ -59,6 +59,8 @@ private:
     void Track(PointerState& p, Vec2 position);
     void Move(PointerState& p, Vec2 position);
     void Release(PointerState& p, Vec2 position);
+    // The wheel turned with the mouse pointer at `position`.
+    void Scroll(PointerState& p, Vec2 position, Vec2 notches);
     void Refresh(PointerState& p);
 
     std::map<int, PointerState> pointers_;

@@ -22,6 +22,8 @@ struct PointerEventData {
     bool eligibleForClick = false;
     // Unscaled seconds since the press.
     float holdTime = 0;
+    // Wheel notches turned this frame (y positive: away from the player, x positive: right).
+    Vec2 scrollDelta;
     // The camera of the canvas that was hit (none for an overlay canvas).
     Camera* pressEventCamera = nullptr;
 };
@@ -65,6 +67,13 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+// The mouse wheel turned while the pointer is over the object.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 }  // namespace engine

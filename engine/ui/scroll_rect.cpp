@@ -1,8 +1,10 @@
 #include "engine/ui/scroll_rect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_space.h"
@@ -118,6 +120,24 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
     dragging_ = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& data) {
+    if (!content) return;
+    // A turn away from the player brings what lies above (sideways: on the left) into view, so
+    // the content moves down (right).
+    Vec2 move{-data.scrollDelta.x, -data.scrollDelta.y};
+    if (horizontal && !vertical && std::abs(data.scrollDelta.y) > std::abs(data.scrollDelta.x))
+        move.x = data.scrollDelta.y;
+    if (!horizontal) move.x = 0;
+    if (!vertical) move.y = 0;
+    const Vec2 before = normalizedPosition();
+    MoveContent(move * scrollSensitivity);
+    Clamp();
+    if (const Vec2 now = normalizedPosition(); now != before)
+        Log::Debug("ScrollRect:: the wheel moved ", gameObject()->name(), " to ", now.x, ",",
+                   now.y);
+    Notify();
 }
 
 void ScrollRect::ArrangeLayout() {

@@ -10,20 +10,25 @@ namespace engine {
 
 class RectTransform;
 
-// Lets the player drag `content` inside `viewport` (its own rectangle when none). The content
-// is kept covering the viewport. Normalised positions run 0..1: x 0 shows the content's left
-// edge, y 0 its bottom edge. onValueChanged reports the normalised position whenever the
-// content moved, by a drag or by code, once a frame.
+// Lets the player drag `content` inside `viewport` (its own rectangle when none), or move it by
+// the mouse wheel over it (a view that scrolls sideways only takes the wheel's turns sideways:
+// towards the player shows what lies to the right). The content is kept covering the viewport.
+// Normalised positions run 0..1: x 0 shows the content's left edge, y 0 its bottom edge.
+// onValueChanged reports the normalised position whenever the content moved, by a drag or by code,
+// once a frame.
 class ScrollRect : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler,
+                   public IScrollHandler,
                    public ILayoutController {
 public:
     RectTransform* content = nullptr;
     RectTransform* viewport = nullptr;
     bool horizontal = true;
     bool vertical = true;
+    // Viewport units the content moves for one notch of the wheel.
+    float scrollSensitivity = 80;
     UiEvent<Vec2> onValueChanged;
 
     Vec2 normalizedPosition() const;
@@ -36,6 +41,7 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
     void ArrangeLayout() override;
 
 private:

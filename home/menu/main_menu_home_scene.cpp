@@ -131,6 +131,7 @@ engine::Routine MainMenuHomeScene::StartUpRoutine() {
     SetActiveMenu(true);
     if (shopPanel) SetActiveShopUI(true);
     ShowIfSet(_panelEnergy, PlayerProfile::LevelPass() >= PlayerProfile::levelGetEnergy);
+    if (!StartsALesson()) EndLeftLesson();
     if (PlayerProfile::LevelPass() == PlayerProfile::levelUpgradePistol) {
         RunPistolLesson();
     } else if (PlayerProfile::LevelPass() == PlayerProfile::levelGetEnergy) {
@@ -139,6 +140,22 @@ engine::Routine MainMenuHomeScene::StartUpRoutine() {
                PlayerProfile::OnDeviceVersion() != PlayerProfile::currentVersion) {
         GrantUpdateGems();
     }
+}
+
+bool MainMenuHomeScene::StartsALesson() {
+    const int passed = PlayerProfile::LevelPass();
+    if (passed == PlayerProfile::levelUpgradePistol)
+        return PlayerProfile::ItemCurrentUpgrade(PlayerProfile::pistolId, TYPE_ITEM::WEAPON) <= 0;
+    return passed == PlayerProfile::levelGetEnergy && !PlayerProfile::isResetTutorialEnergy();
+}
+
+void MainMenuHomeScene::EndLeftLesson() {
+    if (PlayerProfile::CurrentTutorial() < 0) return;
+    engine::Log::Debug("MainMenuHomeScene:: lesson ", PlayerProfile::CurrentTutorial(),
+                       " was left at its dialogue ", PlayerProfile::CurrentDialogueId_inTutorial(),
+                       "; it ends here");
+    PlayerProfile::EndTutorial();
+    if (EnergyManager* energy = EnergyManager::Instance()) energy->ReleaseTutorialHold();
 }
 
 void MainMenuHomeScene::RunPistolLesson() {
@@ -151,6 +168,8 @@ void MainMenuHomeScene::RunPistolLesson() {
         engine::Log::Warning("MainMenuHomeScene:: no dialogue manager; the pistol lesson waits");
         return;
     }
+    // What was won before the lesson is written before the lesson holds saving.
+    PlayerProfile::SavePendingNow();
     // The lesson's hint points at the pistol's card: the shop opens over the menu first.
     ShowIfSet(MainMenuUI, false);
     SetActiveShopUI(true);
@@ -165,6 +184,8 @@ void MainMenuHomeScene::RunEnergyLesson() {
         if (StoredWhole(PlayerProfile::EnergyCountKey, 0) >= 1) StartBattle();
         return;
     }
+    // What was won before the lesson is written before the lesson holds saving.
+    PlayerProfile::SavePendingNow();
     PlayerProfile::isResetTutorialEnergy(true);
     const int stored = StoredWhole(PlayerProfile::EnergyCountKey, 0);
     if (EnergyManager* energy = EnergyManager::Instance()) {
@@ -312,6 +333,8 @@ void MainMenuHomeScene::LoadScene(const std::string& sceneName) {
         return;
     }
     loading_ = true;
+    // Leaving home leaves a lesson the player walked away from.
+    EndLeftLesson();
     ShowIfSet(loadingPanel, true);
     StartCoroutine(LoadAsynchronously(sceneName));
 }

@@ -161,6 +161,12 @@ private:
     void ResetTapLock();
     void RunPistolLesson();
     void RunEnergyLesson();
+    // This start goes on with a lesson: the pistol lesson at its level while the pistol is not
+    // upgraded, or the energy lesson at its level before it has run.
+    static bool StartsALesson();
+    // Ends a lesson the player left half-way, so that it neither holds saving nor waits for
+    // steps that never come.
+    static void EndLeftLesson();
     void GrantUpdateGems();
     void ShowSwitchPictures();
     // The buy button of a coin window, where it has one.

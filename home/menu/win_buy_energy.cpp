@@ -6,6 +6,7 @@
 #include "core/profile/player_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -84,6 +85,10 @@ void WinBuyEnergy::CheckGemAndBuyEnergy(int gemPrice, int countBuyCurrency) {
     if (SoundManager* sound = SoundManager::Instance.get())
         SoundManager::PlaySfx(sound->soundPurchased);
     energy->RefillEnergyIfNeeded(countBuyCurrency, true);
+    // The gems leave the save file and the energy reaches the preferences in the same moment,
+    // the gems first: a game ended in between never keeps the energy without its price.
+    PlayerProfile::SavePendingNow();
+    engine::Prefs::Save();
     AnalyticsManager::MyCustomEvent(A_C_E::qn11_BuyForGems_Energy, {},
                                     {T_A_D::deviceProfile, T_A_D::playerProfile});
     DialogueManager::CheckStartedTutorialAndShowNextTutorial();

@@ -104,6 +104,8 @@ void AndroidButtonsHandler::ButCloseWin() {
 
 void AndroidButtonsHandler::ButMinimizeApp() {
     SoundManager::Click();
+    // The system may end a game it has sent to the background without another word.
+    PlayerProfile::SavePendingNow();
     engine::Application::MinimizeWindow();
     AnalyticsManager::MyCustomEvent(A_C_E::qn0_MinimizeGame,
                                     {{A_C_P::qn_currentSceneName, currentSceneName}},

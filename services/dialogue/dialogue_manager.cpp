@@ -337,6 +337,8 @@ void DialogueManager::SetSkipButton(bool _act) {
 void DialogueManager::HideDialogAndWaitAction(TODO_AFTER_DIALOGUE _todo_after) {
     todo_after = _todo_after;
     pendingCode_ = true;
+    // The player is free until the awaited action: what they earn or buy meanwhile is saved.
+    PlayerProfile::IsDelayedSaving(false);
 }
 
 void DialogueManager::EndDialogue() {

@@ -89,8 +89,8 @@ void EnergyManager::UpdateEnergyText() {
     const std::string count = std::to_string(_energyCount) + "/" + std::to_string(MaxEnergy);
     SetLabel(_energyCountText, count);
     SetLabel(_energyCountText33, count);
-    const std::string remaining = FormatRemaining(EnergyRechargeIntervalInSeconds -
-                                                  static_cast<double>(_timeSinceLastRecharge));
+    const std::string remaining =
+        FormatRemaining(EnergyRechargeIntervalInSeconds - _timeSinceLastRecharge);
     if (!isWindowMode) {
         SetLabel(_energyText, remaining);
     } else {
@@ -106,8 +106,8 @@ void EnergyManager::UpdateEnergyText() {
             ShowBubble(_textEnergyBubble1);
         }
     }
-    const float progress =
-        _timeSinceLastRecharge / static_cast<float>(EnergyRechargeIntervalInSeconds);
+    const auto progress =
+        static_cast<float>(_timeSinceLastRecharge / EnergyRechargeIntervalInSeconds);
     SetSlider(_energySlider, progress);
     SetSlider(_energySlider33, progress);
 }

@@ -17,6 +17,8 @@ namespace lastwall {
 namespace {
 constexpr const char* kSavedDateKey = "savedDate";
 constexpr const char* kStopTimerKey = "isStopTimer";
+// A stored moment further from now than this is a broken clock or a broken file, not time closed.
+constexpr double kFarthestMomentSeconds = 365.0 * 24 * 3600;
 
 int ClampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
@@ -45,7 +47,7 @@ void EnergyManager::Awake() {
     _instance = this;
     engine::DontDestroyOnLoad(gameObject());
     FindInterface();
-    _energyCount = ReadEnergyCount(MaxEnergy);
+    _energyCount = std::max(0, engine::Prefs::GetInt(EnergyCountKey, MaxEnergy));
     _timeSinceLastRecharge = 0;
     SetActiveGO(_panelEnergy.get(), false);
 }
@@ -67,20 +69,27 @@ void EnergyManager::Start() {
 
 void EnergyManager::StartUp() {
     MaxEnergy = ReadMaxEnergy(true);
-    _energyCount = ReadEnergyCount(MaxEnergy);
+    const bool countReads = ReadEnergyCount();
     _isStopTimer = engine::Prefs::GetInt(kStopTimerKey, 0) == 1;
-    CheckDataTimePassed();
+    if (countReads)
+        CheckDataTimePassed();
+    else if (_energyCount >= MaxEnergy)
+        StopTimer();
+    else
+        ResetTimer();
     ButtonSpendEnergySetActive(false);
     UpdateEnergyText();
     isStarted = true;
 }
 
-int EnergyManager::ReadEnergyCount(int fallback) const {
-    const int stored = engine::Prefs::GetInt(EnergyCountKey, fallback);
-    if (stored >= 0) return stored;
-    engine::Log::Error(debugClassName, "stored ", EnergyCountKey, "=", stored,
-                       " is below 0; reading 0");
-    return 0;
+bool EnergyManager::ReadEnergyCount() {
+    const int stored = engine::Prefs::GetInt(EnergyCountKey, MaxEnergy);
+    _energyCount = std::clamp(stored, 0, MaxEnergy);
+    if (_energyCount == stored) return true;
+    engine::Log::Warning(debugClassName, "stored ", EnergyCountKey, "=", stored,
+                         stored < 0 ? " is below 0" : " is above the maximum", "; reading ",
+                         _energyCount, " and the timer starts again from now");
+    return false;
 }
 
 int EnergyManager::ReadMaxEnergy(bool report) const {
@@ -131,15 +140,17 @@ void EnergyManager::SetEnergyCount(int count) {
     }
     const bool leavesMaximum =
         module->_energyCount >= module->MaxEnergy && count < module->MaxEnergy;
-    if (leavesMaximum) module->ResetTimer();
     module->_energyCount = count;
     engine::Prefs::SetInt(EnergyCountKey, count);
+    if (leavesMaximum) module->LeaveMaximum();
     module->OnEnergyChanged.Raise(count);
     module->UpdateEnergyText();
-    if (leavesMaximum) {
-        module->ShowTimer(true);
-        module->isMaxEnergyUpdated = false;
-    }
+}
+
+void EnergyManager::LeaveMaximum() {
+    ResetTimer();
+    ShowTimer(true);
+    isMaxEnergyUpdated = false;
 }
 
 bool EnergyManager::UseEnergy(int amount, WAIT_ACTION_AFTER whatDoAfter) {
@@ -224,14 +235,18 @@ void EnergyManager::But_RefilleFullLives() {
 }
 
 void EnergyManager::Update() {
-    const float interval = static_cast<float>(EnergyRechargeIntervalInSeconds);
+    // A fetched configuration may store another maximum while the game runs.
+    MaxEnergy = ReadMaxEnergy(false);
+    const double interval = EnergyRechargeIntervalInSeconds;
     if (_energyCount < MaxEnergy) {
+        // A maximum raised over a full count: the stopped timer runs again.
+        if (_isStopTimer) LeaveMaximum();
         // Unscaled: a game paused at time scale 0 regenerates like a closed one.
         _timeSinceLastRecharge += engine::Time::unscaledDeltaTime();
         if (_timeSinceLastRecharge >= interval) {
             const int points = platform::SaturatingToInt(_timeSinceLastRecharge / interval);
             RefillEnergyIfNeeded(points, false);
-            _timeSinceLastRecharge -= static_cast<float>(points) * interval;
+            _timeSinceLastRecharge -= points * interval;
             if (_energyCount >= MaxEnergy) StopTimer();
         }
         if (waitTutorial) _timeSinceLastRecharge = 0;
@@ -266,7 +281,7 @@ void EnergyManager::StopTimer() {
     SaveDate(0);
 }
 
-void EnergyManager::SaveDate(float minusSeconds) {
+void EnergyManager::SaveDate(double minusSeconds) {
     engine::Prefs::SetInt(EnergyCountKey, _energyCount);
     const int back = platform::SaturatingToInt(std::round(minusSeconds));
     currentDate = platform::LocalClock::Now() - std::chrono::seconds(back);
@@ -280,11 +295,10 @@ void EnergyManager::CheckDataTimePassed() {
         return;
     }
     currentDate = platform::LocalClock::Now();
-    std::optional<platform::LocalTime> saved;
-    if (_isStopTimer)
-        _isStopTimer = false;
-    else
-        saved = ReadSavedDate();
+    // Stopped below the maximum: the maximum rose after the moment was stored with a full count,
+    // so the time since that moment counts.
+    _isStopTimer = false;
+    const std::optional<platform::LocalTime> saved = ReadSavedDate();
     if (!saved) {
         ResetTimer();
         engine::Log::Debug(debugClassName,
@@ -292,6 +306,12 @@ void EnergyManager::CheckDataTimePassed() {
         return;
     }
     const double elapsed = platform::LocalClock::ElapsedSeconds(*saved, currentDate);
+    if (std::abs(elapsed) > kFarthestMomentSeconds) {
+        engine::Log::Warning(debugClassName, "savedDate ", platform::FormatGeneralDateTime(*saved),
+                             " is more than a year from now; the timer starts again from now");
+        ResetTimer();
+        return;
+    }
     const double interval = EnergyRechargeIntervalInSeconds;
     double rest = elapsed;
     int points = 0;
@@ -300,7 +320,10 @@ void EnergyManager::CheckDataTimePassed() {
         RefillEnergyIfNeeded(points, false);
         rest -= points * interval;
     }
-    _timeSinceLastRecharge += static_cast<float>(rest);
+    _timeSinceLastRecharge += rest;
+    // The points and the moment they are counted to are stored together, so a game that ends
+    // without its quit is never credited the same time twice.
+    SaveDate(_timeSinceLastRecharge);
     engine::Log::Debug(debugClassName, "CheckDataTimePassed: ", platform::SaturatingToInt(elapsed),
                        " s since ", platform::FormatGeneralDateTime(*saved), ", ", points,
                        " points credited, energy ", _energyCount, "/", MaxEnergy, ", timer ",

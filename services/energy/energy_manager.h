@@ -87,7 +87,7 @@ public:
     void energyCountPublic(int value) { _energyCount = value; }
     int MaxEnergyPublic() const { return MaxEnergy; }
     void MaxEnergyPublic(int value) { MaxEnergy = value; }
-    float timeSinceLastRecharge() const { return _timeSinceLastRecharge; }
+    double timeSinceLastRecharge() const { return _timeSinceLastRecharge; }
     bool isStopTimer() const { return _isStopTimer; }
 
     // Writes the count for code outside the module (refunds, restart costs, the first-run
@@ -110,7 +110,7 @@ public:
     void ReturnOneEnergyAfterVictory() { AddSomeEnergy(1); }
     void ResetTimeForTorial();
     void ResetTimer();
-    void SetTimeSinceLastRecharge(float _value) { _timeSinceLastRecharge += _value; }
+    void SetTimeSinceLastRecharge(double _value) { _timeSinceLastRecharge += _value; }
     void RefillOneEnergy();
     void RefillEnergy();
     void RefillEnergyIfNeeded();
@@ -135,7 +135,7 @@ public:
     // Timer and display.
     void ShowTimer(bool _act);
     void StopTimer();
-    void SaveDate(float minusSeconds);
+    void SaveDate(double minusSeconds);
     void CheckDataTimePassed();
     void UpdateEnergyText();
     // Remaining time as minutes and seconds ("{0:mm\:ss}": no hours).
@@ -157,10 +157,13 @@ public:
 private:
     void FindInterface();
     void StartUp();
-    int ReadEnergyCount(int fallback) const;
+    // The stored count held to 0..MaxEnergy; false (with a warning) when it was outside.
+    bool ReadEnergyCount();
     // Below 1 reads 1 (`report`: with an error line).
     int ReadMaxEnergy(bool report) const;
     std::optional<platform::LocalTime> ReadSavedDate() const;
+    // The count is below the maximum while the timer stands stopped: it runs again from now.
+    void LeaveMaximum();
     void CloseWindow(bool toDoAfter, bool keepPending);
     void ShowBubble(engine::Handle<engine::GameObject>& shown);
 
@@ -170,7 +173,9 @@ private:
     int _energyCount = 5;
     bool _isStopTimer = false;
     bool _flag_toDoAfter = false;
-    float _timeSinceLastRecharge = 0;
+    // Seconds towards the next point; double, so a frame still moves it when a moment stored far
+    // ahead (a clock set back) has made it large.
+    double _timeSinceLastRecharge = 0;
     bool destroyingItself_ = false;
 };
 

@@ -164,3 +164,27 @@ TEST_F(HomeRun, AnEnergyRewardShowsItsWindowWithOneIconAndTheAmount) {
     EXPECT_NE(item->iconImage->sprite, nullptr);
     EXPECT_GT(lastwall::testing::DistinctColours(shot), 8);
 }
+
+// The gems leave the save file in the frame the energy bought with them reaches the preference
+// file, so a game killed at any moment after the purchase keeps both or neither.
+TEST_F(HomeRun, EnergyBoughtForGemsReachesBothFilesInTheFrameOfThePurchase) {
+    lastwall::PlayerProfile::SavedGems(20);
+    frontEnd_->timeline().Click(
+        Time::frameCount() + 2,
+        CentreOf(GameObject::Find("/EnergyManager/EnergyBar/_addEnergyButton")));
+    runtime_->RunFrames(30);
+    ASSERT_TRUE(EnergyManager::Instance()->isWindowMode);
+    GameObject* buy = GameObject::Find(
+        "/EnergyManager/_winBuyEnergy/Panel/_PanelEnergyBuy/_ButtonBuyGreen_GemBig");
+    ASSERT_NE(buy, nullptr);
+    frontEnd_->timeline().Click(Time::frameCount() + 2, CentreOf(buy));
+    for (int frame = 0; frame < 30 && lastwall::PlayerProfile::SavedGems() == 20; ++frame)
+        runtime_->Step();
+    // One point was missing (4 of 5): 3 gems.
+    ASSERT_EQ(lastwall::PlayerProfile::SavedGems(), 17);
+    EXPECT_EQ(ReadPrefs(data_.path())["EnergyCount"]["int"], 5);
+    std::ifstream save(data_.path() / "gameData.json");
+    std::string record;
+    std::getline(save, record);
+    EXPECT_EQ(nlohmann::json::parse(record)["Gems"], 17);
+}

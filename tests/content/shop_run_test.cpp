@@ -14,9 +14,11 @@
 
 namespace {
 
-// A played game: 7 levels passed, 20000 coins, saved by this version.
-void WriteShopSave(const std::filesystem::path& data) {
+// A played game: 7 levels passed, 20000 coins, the pistol at upgrade `pistolUpgrade`, saved by
+// this version.
+void WriteShopSave(const std::filesystem::path& data, int pistolUpgrade = 0) {
     lastwall::PlrProfData saved;
+    saved.playerWeapons[0].itemUpLevel = pistolUpgrade;
     saved.LevelReached = 7;
     saved.Coins = 20000;
     saved.firstStartMode = false;
@@ -73,4 +75,16 @@ TEST(ShopRun, TheShopOpensOnItsWeaponsTabInTheWindow) {
         0)
         << run.Output();
     EXPECT_GT(lastwall::testing::DistinctColours(run.shot()), 40);
+}
+
+// In an 800 x 600 window the wheel over the weapon cards moves their row (once the pistol has
+// had its first upgrade) to its end.
+TEST(ShopRun, TheWheelMovesTheWeaponCardsInALetterboxedWindow) {
+    lastwall::testing::GameRun run;
+    WriteShopSave(run.folder / "data", 1);
+    ASSERT_EQ(run.Start(lastwall::testing::XvfbPrefix(),
+                        "--window-size 800x600 --input " + kScripts + "shop-wheel.input", 240),
+              0)
+        << run.Output();
+    EXPECT_NE(run.LogFile().find("ScrollRect:: the wheel moved Cards to 1,0"), std::string::npos);
 }

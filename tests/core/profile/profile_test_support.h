@@ -27,6 +27,7 @@ inline void ResetProfileStatics() {
     PlayerProfile::saveCoroutine = false;
     PlayerProfile::isSaveInProgress = false;
     PlayerProfile::isDelayedSaving = false;
+    PlayerProfile::isSaveRequested = false;
     PlayerProfile::profileLastSaveTime = 0;
     PlayerProfile::isEncriptHash = true;
     PlayerProfile::weaponsList.clear();

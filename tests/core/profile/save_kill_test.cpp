@@ -1,27 +1,18 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "core/profile/player_profile.h"
 #include "core/profile/plr_prof_data.h"
 #include "platform/json/record.h"
-#include "support/build_paths.h"
+#include "support/game_process.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace lastwall {
 namespace {
@@ -31,40 +22,14 @@ std::string ReadAll(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The headless game over `data`, with developer keys that set the levels passed once and then add
-// 999,999 coins every 2.5 s, each change saved on its own.
-pid_t StartGame(const std::filesystem::path& data, const std::filesystem::path& script) {
-    const std::vector<std::string> args = {lastwall::testing::BinaryDir() + "/lastwall",
-                                           "--headless",
-                                           "--seed",
-                                           "1",
-                                           "--data-dir",
-                                           data.string(),
-                                           "--input",
-                                           script.string()};
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return failed ? -1 : pid;
-}
-
 // The save survives SIGKILL at any moment: after every kill gameData.json is whole (its integrity
 // line matches), holds a state the game saved no older than the one seen after the kill before,
-// and the next start reads it; prefs.json always parses.
+// and the next start reads it; prefs.json always parses. The kills fall at moments the game's log
+// sets, so the test is the same on a loaded machine: right after the profile has loaded, or as
+// the first, second or third write of the run begins. The game's developer keys set the levels
+// passed once and then add 999,999 coins every 2.5 s, each change saved on its own.
 TEST(SaveKill, EveryKillLeavesTheLastGoodSaveOrTheNextOne) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The kill moments are tuned to the normal build's speed; the sanitizer build saves too
-    // rarely between them to test anything. The normal build runs it.
-    GTEST_SKIP() << "runs in the normal build";
-#endif
-    testing::TempDir folder;
+    lastwall::testing::TempDir folder;
     const std::filesystem::path data = folder / "data";
     const std::filesystem::path script = folder / "script.txt";
     {
@@ -75,31 +40,28 @@ TEST(SaveKill, EveryKillLeavesTheLastGoodSaveOrTheNextOne) {
     std::filesystem::create_directories(data);
     std::ofstream(data / "services.json") << R"({"network":"offline"})";
     const std::filesystem::path save = data / "gameData.json";
+    const std::filesystem::path log = data / "log.txt";
     std::mt19937 random(29);
-    std::uniform_int_distribution<int> killAfterMs(20, 600);
+    std::uniform_int_distribution<int> writesBeforeKill(0, 3);
     const int coinsPerPress = 999999;
     int newGameCoins = -1;
     int lastCoins = -1;
-    int saves = 0;
     for (int kill = 0; kill < 100; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const bool savedBefore = std::filesystem::exists(save);
-        if (savedBefore) std::filesystem::remove(data / "log.txt");
-        const pid_t pid = StartGame(data, script);
-        ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
-        ASSERT_EQ(::kill(pid, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        std::filesystem::remove(log);
+        const int writes = writesBeforeKill(random);
+        lastwall::testing::GameProcess game(
+            {"--headless", "--seed", "1", "--data-dir", data.string(), "--input", script.string()});
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(writes == 0
+                        ? game.WaitForLog(log, "FirstCoroutine::gameData", 1)
+                        : game.WaitForLog(log, "PlayerProfile:: SaveJsonMain called", writes))
+            << "the game ended or hung before the moment of the kill";
+        const int status = game.Signal(SIGKILL);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         if (savedBefore) {
-            const std::string log = ReadAll(data / "log.txt");
-            // Only a load that reached its verdict before the kill tells anything.
-            const bool verdict = log.find("LoadJsonData::Hashes is ravny") != std::string::npos ||
-                                 log.find("LoadJsonData::Data integrity") != std::string::npos ||
-                                 log.find("cannot be read") != std::string::npos;
-            if (verdict) {
-                EXPECT_NE(log.find("LoadJsonData::Hashes is ravny"), std::string::npos) << log;
-            }
+            EXPECT_NE(ReadAll(log).find("LoadJsonData::Hashes is ravny"), std::string::npos);
         }
 
         if (std::filesystem::exists(data / "prefs.json")) {
@@ -108,6 +70,7 @@ TEST(SaveKill, EveryKillLeavesTheLastGoodSaveOrTheNextOne) {
         }
         if (!std::filesystem::exists(save)) {
             ASSERT_FALSE(savedBefore) << "the save file went away";
+            ASSERT_LT(writes, 2) << "a write that the log shows finished left no file";
             continue;
         }
         const std::string text = ReadAll(save);
@@ -122,11 +85,13 @@ TEST(SaveKill, EveryKillLeavesTheLastGoodSaveOrTheNextOne) {
         EXPECT_EQ(profile.LevelReached, 999999);
         if (newGameCoins < 0) newGameCoins = profile.Coins % coinsPerPress;
         EXPECT_EQ((profile.Coins - newGameCoins) % coinsPerPress, 0) << profile.Coins;
-        EXPECT_GE(profile.Coins, lastCoins) << "an older save came back";
-        if (profile.Coins > lastCoins) ++saves;
+        // A run killed at its second write or later has finished its first, which adds coins.
+        if (writes >= 2)
+            EXPECT_GT(profile.Coins, lastCoins) << "the finished write is not in the file";
+        else
+            EXPECT_GE(profile.Coins, lastCoins) << "an older save came back";
         lastCoins = profile.Coins;
     }
-    EXPECT_GE(saves, 5) << "too few saves happened between the kills to test anything";
 }
 
 }  // namespace

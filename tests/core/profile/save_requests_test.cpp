@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "profile_test_support.h"
@@ -158,4 +160,111 @@ TEST_F(SaveRequests, ARequestInTheFrameOfAWriteIsWrittenOneDelayLater) {
         EXPECT_EQ(FramesUntilWrite(600), 120) << "after write " << write;
         world_.runtime().RunFrames(write % 7);
     }
+}
+
+// ---- The end of the game --------------------------------------------------------------------
+
+namespace {
+
+// Runs `act` from its Update on the `frame`-th frame after it is added.
+struct OnFrame : engine::Component {
+    int frame = 0;
+    std::function<void()> act;
+    void Update() override {
+        if (--frame == 0) act();
+    }
+};
+
+void ActOnFrame(int frame, std::function<void()> act) {
+    auto* component = engine::CreateObject("OnFrame")->AddComponent<OnFrame>();
+    component->frame = frame;
+    component->act = std::move(act);
+}
+
+// A window that the player closes after `frames` frames.
+struct ClosedWindow : engine::FrontEnd {
+    explicit ClosedWindow(int frames) : framesLeft(frames) {}
+    int framesLeft;
+    void PollInput(engine::Runtime&) override { --framesLeft; }
+    void Draw(engine::Runtime&) override {}
+    bool QuitRequested() const override { return framesLeft <= 0; }
+};
+
+struct GameEnd {
+    const char* name;
+    // Ends the program's loop 30 frames (half a second) after a change, as the player or the
+    // system does.
+    std::function<void(engine::Runtime&)> end;
+};
+
+void PrintTo(const GameEnd& end, std::ostream* out) {
+    *out << end.name;
+}
+
+class GameEnds : public SaveRequests, public ::testing::WithParamInterface<GameEnd> {};
+
+}  // namespace
+
+TEST_P(GameEnds, AChangeHalfASecondBeforeTheEndIsWritten) {
+    PlayerProfile::SavedCoins(77);
+    GetParam().end(world_.runtime());
+    EXPECT_LE(engine::Time::frameCount(), 40);
+    EXPECT_EQ(log_.Count(kWrite), 1);
+    EXPECT_EQ(SavedRecord().Coins, 77);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveRequests, GameEnds,
+    ::testing::Values(GameEnd{"TheRunsLastFrame",
+                              [](engine::Runtime& runtime) { runtime.Run(30); }},
+                      // The settings' QUIT button and --quit-after-level.
+                      GameEnd{"AQuitAsked",
+                              [](engine::Runtime& runtime) {
+                                  ActOnFrame(30, [] { engine::Application::Quit(); });
+                                  runtime.Run(-1);
+                              }},
+                      GameEnd{"TheWindowClosed",
+                              [](engine::Runtime& runtime) {
+                                  runtime.SetFrontEnd(std::make_unique<ClosedWindow>(30));
+                                  runtime.Run(-1);
+                              }},
+                      GameEnd{"SIGTERM",
+                              [](engine::Runtime& runtime) {
+                                  ActOnFrame(30, [] { std::raise(SIGTERM); });
+                                  runtime.Run(-1);
+                              }},
+                      GameEnd{"SIGINT",
+                              [](engine::Runtime& runtime) {
+                                  ActOnFrame(30, [] { std::raise(SIGINT); });
+                                  runtime.Run(-1);
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveRequests, AGameEndedInsideALessonKeepsTheFileFromBeforeTheLesson) {
+    PlayerProfile::SavedCoins(5);
+    ASSERT_EQ(FramesUntilWrite(300), 120);
+    // The lesson starts while a request waits out its delay: neither that write nor the end of
+    // the game writes the lesson's changes.
+    PlayerProfile::SavedGems(21);
+    world_.runtime().RunFrames(60);
+    PlayerProfile::IsDelayedSaving(true);
+    PlayerProfile::SavedCoins(6);
+    world_.runtime().Run(300);
+    EXPECT_EQ(log_.Count(kWrite), 1);
+    EXPECT_EQ(SavedRecord().Coins, 5);
+    EXPECT_EQ(SavedRecord().Gems, 0);
+    EXPECT_TRUE(log_.Contains("comes back whole"));
+}
+
+TEST_F(SaveRequests, SavingNowWritesAWaitingRequestAndNothingElse) {
+    PlayerProfile::SavePendingNow();
+    EXPECT_EQ(log_.Count(kWrite), 0);
+    PlayerProfile::SavedCoins(8);
+    PlayerProfile::SavePendingNow();
+    EXPECT_EQ(log_.Count(kWrite), 1);
+    EXPECT_EQ(SavedRecord().Coins, 8);
+    // The routine of the request finds it written and ends without a second write.
+    EXPECT_EQ(FramesUntilWrite(600), -1);
+    PlayerProfile::SavedCoins(9);
+    EXPECT_EQ(FramesUntilWrite(600), 120);
 }

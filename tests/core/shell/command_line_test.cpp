@@ -20,6 +20,8 @@ TEST(CommandLine, ReadsEveryOption) {
                                     "warning",
                                     "--screenshot",
                                     "shot.png",
+                                    "--window-size",
+                                    "800x600",
                                     "--scene",
                                     "ServicesTest",
                                     "--input",
@@ -40,6 +42,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(o.fixedDt, 0.02);
     EXPECT_EQ(o.logLevel, engine::LogLevel::Warning);
     EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.windowWidth, 800);
+    EXPECT_EQ(o.windowHeight, 600);
+    EXPECT_EQ(ParseCommandLine({}).options.windowWidth, 0);
     EXPECT_EQ(o.scene, "ServicesTest");
     EXPECT_EQ(o.input, "in.txt");
     EXPECT_TRUE(o.autoplay);
@@ -54,6 +59,7 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, RejectsBadValuesWithAClearReason) {
+    const char* kWindowSize = "--window-size takes WIDTHxHEIGHT in pixels, each 1 to 16384";
     struct Case {
         std::vector<std::string> args;
         const char* error;
@@ -68,6 +74,10 @@ TEST(CommandLine, RejectsBadValuesWithAClearReason) {
              {{"--level", "101"}, "--level takes a level number from 1 to 100"},
              {{"--random-input"}, "--random-input needs a value"},
              {{"--random-input", "-1"}, "--random-input takes a seed, a whole number >= 0"},
+             {{"--window-size", "800"}, kWindowSize},
+             {{"--window-size", "0x600"}, kWindowSize},
+             {{"--window-size", "800x600x2"}, kWindowSize},
+             {{"--window-size", "16385x600"}, kWindowSize},
          })
         EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
 }

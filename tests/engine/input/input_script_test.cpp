@@ -110,6 +110,10 @@ TEST(InputScript, ABadLineIsNamedAndSkipped) {
         {"4 drag /A 1 2", "drag takes A B FRAMES"},
         {"4 drag /A /B 0", "drag takes A B FRAMES"},
         {"4 drag 1 2 3 4 3601", "drag takes A B FRAMES"},
+        {"4 wheel 1 2", "wheel takes X Y N or a /Path/To/Object N"},
+        {"4 wheel /A", "wheel takes X Y N or a /Path/To/Object N"},
+        {"4 wheel 1 2 101", "wheel takes X Y N or a /Path/To/Object N"},
+        {"4 wheel /A up", "wheel takes X Y N or a /Path/To/Object N"},
     };
     for (const Case& c : cases) {
         LogCapture log;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input_script.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_system.h"
 #include "tests/engine/ui/ui_scene.h"
@@ -172,4 +173,53 @@ TEST(UiDispatch, APressIsTheUisOnlyWhenItBeganOnARaycastTarget) {
     EXPECT_EQ(finger, (std::vector<bool>{true, true, false, false, false, false, false, false}));
     EXPECT_EQ(mouse, (std::vector<bool>(8, false)));
     EXPECT_TRUE(clicks.empty());
+}
+
+// A wheel turn scrolls the view under the mouse pointer, also when a button inside its content is
+// what the pointer is over; a view that scrolls sideways only takes the turn sideways, towards
+// the player showing what lies to the right.
+TEST(UiDispatch, TheWheelScrollsTheViewUnderThePointer) {
+    struct Case {
+        const char* line;
+        bool verticalEnabled;
+        Vec2 verticalContent, sidewaysContent;  // anchored positions after the turn
+    };
+    const Case cases[] = {
+        {"1 wheel 100 150 -1", true, {0, 80}, {0, 0}},
+        {"1 wheel 100 150 1", true, {0, 0}, {0, 0}},  // already at the top
+        {"1 wheel /Canvas/Vertical -2.5", true, {0, 200}, {0, 0}},
+        {"1 wheel 100 150 -9", true, {0, 400}, {0, 0}},  // held at the bottom
+        {"1 wheel 400 50 -2", true, {0, 0}, {-160, 0}},
+        {"1 wheel 700 600 -1", true, {0, 0}, {0, 0}},  // over neither
+        {"1 wheel 100 150 -1", false, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + (c.verticalEnabled ? "" : " (disabled)"));
+        InputTimeline timeline;
+        ReadInputScript(c.line, "wheel", timeline);
+        UiScene scene(std::move(timeline));
+        Canvas* canvas = scene.AddCanvas("Canvas", 0);
+        auto view = [&](const char* name, Vec2 corner, Vec2 size, Vec2 contentSize) {
+            Image* frame = scene.AddImage(canvas->transform(), name, corner, size);
+            auto* scroll = frame->gameObject()->AddComponent<ScrollRect>();
+            auto* content =
+                CreateObject("Content", frame->transform())->AddComponent<RectTransform>();
+            content->Set({0, 1}, {0, 1}, {0, 1}, {0, 0}, contentSize);
+            scroll->content = content;
+            return scroll;
+        };
+        ScrollRect* vertical = view("Vertical", {0, 0}, {200, 200}, {200, 600});
+        vertical->horizontal = false;
+        vertical->SetEnabled(c.verticalEnabled);
+        std::vector<std::string> clicks;
+        scene.AddButton(vertical->content->transform(), "Row", {0, 0}, {0, 0}, clicks)
+            ->GetComponent<RectTransform>()
+            ->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100});
+        ScrollRect* sideways = view("Sideways", {300, 0}, {200, 100}, {800, 100});
+        sideways->vertical = false;
+        scene.runtime.RunFrames(3);
+        EXPECT_EQ(vertical->content->anchoredPosition(), c.verticalContent);
+        EXPECT_EQ(sideways->content->anchoredPosition(), c.sidewaysContent);
+        EXPECT_TRUE(clicks.empty());
+    }
 }

@@ -39,6 +39,26 @@ TEST(Widgets, DropDownOptionsAreReplacedAndAChosenOptionSetsTheValue) {
     EXPECT_EQ(changes, (std::vector<int>{2, 2}));
 }
 
+// An open list closes on a click anywhere outside it; the click does not reach the button it
+// lands on, and the value stays.
+TEST(Widgets, AnOpenDropDownClosesOnAClickOutsideItsList) {
+    UiScene scene(InputTimeline().Click(1, {100, 420}).Click(4, {900, 100}).Click(7, {100, 420}));
+    Canvas* canvas = scene.AddCanvas("Canvas", 0);
+    Image* box = scene.AddImage(canvas->transform(), "Language", {0, 400}, {200, 40});
+    auto* dropdown = box->gameObject()->AddComponent<Dropdown>();
+    dropdown->AddOptions(std::vector<std::string>{"English", "Deutsch"});
+    std::vector<std::string> clicks;
+    scene.AddButton(canvas->transform(), "Play", {800, 50}, {200, 100}, clicks);
+    scene.runtime.RunFrames(3);
+    ASSERT_TRUE(dropdown->isExpanded());
+    scene.runtime.RunFrames(3);
+    EXPECT_FALSE(dropdown->isExpanded());
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(dropdown->value(), 0);
+    scene.runtime.RunFrames(3);
+    EXPECT_TRUE(dropdown->isExpanded()) << "the drop-down opens again";
+}
+
 TEST(Widgets, SliderFollowsThePointerAndShowsItsFill) {
     UiScene scene(InputTimeline().Drag(1, {50, 10}, {150, 10}, 4));
     Canvas* canvas = scene.AddCanvas("Canvas", 0);

@@ -239,5 +239,41 @@ TEST(ShopTabs, TheWeaponListScrollsOnlyAfterThePistolsUpgrade) {
     EXPECT_TRUE(scroll->enabled());
 }
 
+// The mouse wheel over a card moves its row like a drag: the booster cards a notch at a time, the
+// weapon cards only once their list scrolls, and no row past its ends.
+TEST(ShopTabs, TheWheelOverTheCardsMovesTheirRow) {
+    ShopWorld world;
+    world.OpenShop();
+    auto row = [](const std::string& panel) {
+        engine::GameObject* content =
+            engine::GameObject::Find(kShop + "/Panels/" + panel + "/Cards/Content");
+        return content ? content->GetComponent<engine::RectTransform>()->anchoredPosition().x
+                       : -1e9f;
+    };
+    auto wheel = [&world](const std::string& card, float notches) {
+        world.frontEnd().timeline().WheelOverObject(engine::Time::frameCount() + 1, card,
+                                                    {0, notches}, "test");
+        world.Run(3);
+    };
+    const std::string pistol = ShopWorld::CardPath("_ShopGuns", "WeaponCard0");
+    const float weaponsAtStart = row("_ShopGuns");
+    wheel(pistol, -1);
+    EXPECT_EQ(row("_ShopGuns"), weaponsAtStart) << "the list waits for the pistol's upgrade";
+    world.Tap(pistol + "/ButtonUpgrade");
+    world.Tap(kShop + "/BtnShopClose");
+    world.OpenShop();
+    wheel(pistol, -1);
+    // The six weapon cards leave 5 units of the 960-unit row outside the 955-unit view.
+    EXPECT_FLOAT_EQ(row("_ShopGuns"), weaponsAtStart - 5);
+
+    world.Tap(kShop + "/Tab_ShopBoosters");
+    const std::string grenade = ShopWorld::CardPath("_ShopBoosters", "BoosterCard0");
+    const float boostersAtStart = row("_ShopBoosters");
+    wheel(grenade, -1);
+    EXPECT_FLOAT_EQ(row("_ShopBoosters"), boostersAtStart - 80);
+    wheel(grenade, 3);
+    EXPECT_FLOAT_EQ(row("_ShopBoosters"), boostersAtStart);
+}
+
 }  // namespace
 }  // namespace lastwall

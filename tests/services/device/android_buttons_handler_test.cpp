@@ -151,3 +151,15 @@ TEST_F(MinimizeGuard, ConfirmMinimisesReportsTheSceneAndLeavesTheWindowOpen) {
     EXPECT_FALSE(WindowOpen());
     EXPECT_EQ(log.Count("Application:: minimise the window"), 1);
 }
+
+TEST_F(MinimizeGuard, ConfirmWritesTheWaitingSaveBeforeTheGameLeavesTheScreen) {
+    RunUntilSceneTime(21);
+    PressBackKey();
+    PlayerProfile::SavedCoins(77);
+    lastwall::testing::ClickObject(
+        world.runtime(), engine::GameObject::Find("/MinimizeGuard/ConfirmMinimizeApp/Confirm"));
+    const std::string text = lastwall::testing::ReadText(world.saveFile());
+    lastwall::PlrProfData saved;
+    ASSERT_TRUE(platform::FromJson(text.substr(0, text.find('\n')), saved)) << text;
+    EXPECT_EQ(saved.Coins, 77);
+}

@@ -81,9 +81,10 @@ TEST_P(ClosedGame, TheFirstFrameCreditsTheTimeSinceTheStoredMoment) {
     EXPECT_EQ(module->isStopTimer(), c.stopped_after);
     const float frame = c.stopped_after ? 0 : 1.0f / 60;
     EXPECT_NEAR(module->timeSinceLastRecharge(), c.timer_after + frame, 0.01);
-    if (c.stopped_after || c.timer_after == 0) {
-        EXPECT_NEAR(EnergyWorld::StoredSecondsAgo(), 0, 1);
-    }
+    // What the first frame credited is already stored, so a game that ends without its quit is
+    // not credited the same time again at its next start.
+    EXPECT_EQ(Prefs::GetInt("EnergyCount"), c.count_after);
+    EXPECT_NEAR(EnergyWorld::StoredSecondsAgo(), c.stopped_after ? 0 : c.timer_after, 1);
     if (c.logged) {
         EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
     }
@@ -126,17 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    nullptr},
         ClosedCase{"FullAtStart", 5, {}, 0, 120 * kMinute, nullptr, 5, 5, 0, true, nullptr},
-        ClosedCase{"StoppedTimerCountsAsNoMoment",
-                   3,
-                   {},
-                   1,
-                   60 * kMinute,
-                   nullptr,
-                   3,
-                   5,
-                   0,
-                   false,
-                   nullptr},
+        // The stop flag was stored with a full count: the maximum rose since, and the time
+        // closed counts.
+        ClosedCase{"AMaximumRaisedOverAFullCount", 5, 8, 1, 25 * kMinute, nullptr, 7, 8, 300, false,
+                   "2 points credited, energy 7/8"},
         ClosedCase{"NoStoredMoment", 3, {}, {}, {}, nullptr, 3, 5, 0, false, "no saved moment"},
         ClosedCase{"AnUnreadableMomentCountsAsNone",
                    3,
@@ -153,7 +147,40 @@ INSTANTIATE_TEST_SUITE_P(
             "AStopFlagOtherThan1IsOff", 3, {}, 7, 20 * kMinute, nullptr, 5, 5, 0, true, nullptr},
         ClosedCase{"NoCountReadsTheMaximum", {}, {}, {}, {}, nullptr, 5, 5, 0, true, nullptr},
         ClosedCase{
-            "ACountBelow0Reads0", -4, {}, 0, 5 * kMinute, nullptr, 0, 5, 300, false, "is below 0"},
+            "ACountBelow0Reads0", -4, {}, 0, 5 * kMinute, nullptr, 0, 5, 0, false, "is below 0"},
+        ClosedCase{"ACountAboveTheMaximumReadsTheMaximum",
+                   9,
+                   {},
+                   0,
+                   30 * kMinute,
+                   nullptr,
+                   5,
+                   5,
+                   0,
+                   true,
+                   "is above the maximum"},
+        ClosedCase{"AMomentYearsAhead",
+                   3,
+                   {},
+                   0,
+                   -2 * 365 * 24 * 60 * kMinute,
+                   nullptr,
+                   3,
+                   5,
+                   0,
+                   false,
+                   "more than a year from now"},
+        ClosedCase{"AMomentYearsBehind",
+                   3,
+                   {},
+                   0,
+                   3 * 365 * 24 * 60 * kMinute,
+                   nullptr,
+                   3,
+                   5,
+                   0,
+                   false,
+                   "more than a year from now"},
         ClosedCase{"AStoredMaximumOf8", 5, 8, 0, 25 * kMinute, nullptr, 7, 8, 300, false, nullptr},
         ClosedCase{"AMaximumBelow1Reads1", 0, 0, 0, 5 * kMinute, nullptr, 0, 1, 300, false,
                    "MaxEnergy=0 is outside 1..99; reading 1"},
@@ -239,6 +266,63 @@ TEST(Energy, AGamePausedAtTimeScale0RegeneratesLikeAClosedOne) {
     engine::Time::SetTimeScale(0);
     world.Play(601);
     EXPECT_EQ(module->energyCountPublic(), 4);
+}
+
+TEST(Energy, AMomentAWeekAheadStillLetsEveryFrameMoveTheTimer) {
+    EnergyWorld world;
+    // The clock was set back a week while the game was closed.
+    EnergyWorld::StoreClosedGame(2, -7 * 24 * 60 * kMinute);
+    EnergyManager* module = world.Start();
+    const double start = module->timeSinceLastRecharge();
+    EXPECT_NEAR(start, -7 * 24 * 60 * kMinute, 0.1);
+    for (int frame = 0; frame < 60 * 60; ++frame) world.runtime().Step();
+    EXPECT_NEAR(module->timeSinceLastRecharge() - start, 60, 0.01);
+}
+
+// The keys a quit leaves, carried to the next start.
+struct StoredEnergy {
+    int count = 0, maximum = 0, stopTimer = 0;
+    std::string savedDate;
+    static StoredEnergy Read() {
+        return {Prefs::GetInt("EnergyCount"), Prefs::GetInt("MaxEnergy"),
+                Prefs::GetInt("isStopTimer"), Prefs::GetString("savedDate")};
+    }
+    void Write() const {
+        Prefs::SetInt("EnergyCount", count);
+        Prefs::SetInt("MaxEnergy", maximum);
+        Prefs::SetInt("isStopTimer", stopTimer);
+        Prefs::SetString("savedDate", savedDate);
+    }
+};
+
+TEST(Energy, AMaximumRaisedOverAFullCountRunsTheTimerAndTheTimeClosedCounts) {
+    StoredEnergy quit;
+    {
+        EnergyWorld world;
+        EnergyWorld::StoreClosedGame(5, 0);
+        EnergyManager* module = world.Start();
+        world.runtime().Step(0);
+        ASSERT_TRUE(module->isStopTimer());
+        ASSERT_FALSE(module->_addEnergyButton->activeSelf());
+        // A fetched configuration stores its maximum.
+        Prefs::SetInt("MaxEnergy", 8);
+        world.Play(60);
+        EXPECT_FALSE(module->isStopTimer());
+        EXPECT_TRUE(module->_addEnergyButton->activeSelf());
+        EXPECT_EQ(EnergyWorld::TextAt(std::string(EnergyWorld::kBar) + "/_energyCountText"), "5/8");
+        EXPECT_EQ(BarTime(module), "09:00");
+        module->OnApplicationQuit();
+        quit = StoredEnergy::Read();
+    }
+    EXPECT_EQ(quit.stopTimer, 0);
+    EnergyWorld world;
+    quit.Write();
+    platform::LocalClock::AdvanceTestClock(61 + 25 * kMinute);
+    EnergyManager* module = world.Start();
+    EXPECT_EQ(module->energyCountPublic(), 7);
+    EXPECT_NEAR(module->timeSinceLastRecharge(), 6 * kMinute, 2);
+    EXPECT_TRUE(module->_addEnergyButton->activeSelf());
+    EXPECT_EQ(EnergyWorld::TextAt(std::string(EnergyWorld::kBar) + "/_energyCountText"), "7/8");
 }
 
 TEST(Energy, TheEnergyLessonHoldsRegenerationUntilTheTutorialIsOver) {
