@@ -16,6 +16,7 @@
 #include "engine/sdl/headless_front_end.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/net/network.h"
+#include "platform/services/ad_mediation_service.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/app_update_service.h"
 #include "platform/services/remote_config_service.h"
@@ -25,6 +26,8 @@ namespace lastwall::testing {
 
 // The live-service stand-ins as a new run has them, answering at once.
 inline void ResetServiceStandIns() {
+    // A stand-in kept from an earlier run would hold its loaded advertisements.
+    platform::AdMediationService::Install(nullptr);
     platform::RemoteConfigService::Install(nullptr);
     platform::GameServicesRuntime::Install(nullptr);
     platform::AuthenticationService::Install(nullptr);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/settings/plr_remote_settings.h"
+#include "services/ads/ad_mediation_manager.h"
 #include "services/remote/remote_setting_fields.h"
 
 namespace lastwall::testing {
@@ -20,10 +21,12 @@ Setting Keep(T* setting) {
     return std::pair<T*, T>{setting, *setting};
 }
 
-// Every setting the configuration writes, and those it never writes or writes through a row.
+// Every setting the configuration writes, and those it never writes or writes through a row (the
+// ad-mediation wrapper's key among them).
 std::vector<Setting> Take() {
     using S = PlrRemoteSettings;
-    std::vector<Setting> kept = {Keep(&S::countAllLevels),
+    std::vector<Setting> kept = {Keep(&AdMediationManager::appKey),
+                                 Keep(&S::countAllLevels),
                                  Keep(&S::MaxEnergy),
                                  Keep(&S::AdsAppKey),
                                  Keep(&S::healthPercentByFree),

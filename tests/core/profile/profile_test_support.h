@@ -15,6 +15,7 @@
 #include "platform/crypto/build_keys.h"
 #include "platform/crypto/md5.h"
 #include "platform/json/record.h"
+#include "platform/services/ad_mediation_service.h"
 #include "support/built_in_settings.h"
 #include "support/temp_dir.h"
 
@@ -52,6 +53,8 @@ inline void ResetProfileStatics() {
     PlayerProfile::levelPlaying = 0;
     PlayerProfile::levelReward = 0;
     RestoreBuiltInSettings();
+    // A stand-in kept from an earlier world would hold its loaded or showing advertisements.
+    platform::AdMediationService::Install(nullptr);
     // The locale table loads once per run.
     LocalizationManager::localization.reset();
     LocalizationManager::selectedLanguage = 0;

@@ -7,8 +7,10 @@
 #include "engine/ui/button.h"
 #include "home/menu/main_menu_home_scene.h"
 #include "home_world.h"
+#include "platform/net/network.h"
 #include "services/dialogue/dialogue_manager.h"
 #include "services/energy/energy_manager.h"
+#include "services/services_test_support.h"
 
 namespace lastwall {
 namespace {
@@ -123,7 +125,10 @@ TEST(HomeFirstFrame, TheEnergyLessonReadsABadStoredMaximumSafely) {
         record.isResetTutorialEnergy = false;
         record.Gems = 10;
         // The remote settings store their maximum on a wall-clock delay, maybe before the
-        // lesson: they store the same value, so the outcome does not hang on the race.
+        // lesson. Offline, with no configuration held, they store the setting, which is the
+        // case's value: the outcome does not hang on the race.
+        testing::ResetServiceStandIns();
+        platform::Network::mode = platform::NetworkMode::offline;
         const int remoteMaximum = PlrRemoteSettings::MaxEnergy;
         PlrRemoteSettings::MaxEnergy = c.stored.contains("int") ? c.stored["int"].get<int>() : 5;
         HomeWorld world(record, 3, {{"MaxEnergy", c.stored}});
@@ -133,6 +138,7 @@ TEST(HomeFirstFrame, TheEnergyLessonReadsABadStoredMaximumSafely) {
         ASSERT_TRUE(lessonRan);
         EXPECT_EQ(PlayerProfile::SavedGems(), c.gemsAfter) << c.stored.dump();
     }
+    platform::Network::mode = platform::NetworkMode::automatic;
 }
 
 TEST(HomeFirstFrame, TheUpdateGemsComeOncePerVersion) {

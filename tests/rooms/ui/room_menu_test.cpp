@@ -371,6 +371,7 @@ TEST(RoomMenu, ARewardedButtonWithoutAnAdvertisementSaysWhy) {
          }) {
         SCOPED_TRACE(c.button);
         Restore restore;
+        lastwall::testing::ResetServiceStandIns();
         platform::Network::mode =
             c.online ? platform::NetworkMode::online : platform::NetworkMode::offline;
         platform::LocalAdMediationService::modes.fill = platform::AdStandInModes::Fill::never;

@@ -30,7 +30,6 @@ public:
     explicit AdsWorld(engine::InputTimeline timeline = {}) {
         ResetServiceStandIns();
         ClearLastingEvents();
-        AdMediationManager::appKey = LASTWALL_ADS_APP_KEY;
         platform::Network::mode = platform::NetworkMode::online;
         platform::LocalAdMediationService::modes = {.loadSeconds = 0.1, .showSeconds = 0.5};
         service = std::make_shared<platform::LocalAdMediationService>();
