@@ -201,6 +201,8 @@ void BattleFrame(benchmark::State& state) {
     state.counters["walking"] = static_cast<double>(walking) / frames;
     state.counters["striking"] = static_cast<double>(striking) / frames;
     state.counters["hero_kills_per_s"] = (battle.heroKills() - heroKillsBefore) / (frames / 60);
+    state.counters["goal_us"] = 1000;
+    state.counters["goal_ratio"] = 1.2;
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -1,7 +1,8 @@
 // Per-frame overhead of the engine: a frame with 10,000 components that have a per-frame
 // callback against a plain loop of virtual calls over the same components, and a frame with
 // 10,000 waiting routines. "ratio" is a frame's time divided by that plain loop's; "frame_us" is
-// a frame's time (the benchmark's own time holds the plain loops run beside the frames).
+// a frame's time (the benchmark's own time holds the plain loops run beside the frames). Goal:
+// a ratio of 1.1 or less.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -42,6 +43,7 @@ void FramesAgainstPlainLoop(benchmark::State& state, engine::Runtime& runtime,
     }
     state.counters["frame_us"] = frames / static_cast<double>(state.iterations() * kFrames) * 1e6;
     state.counters["ratio"] = frames / plain;
+    state.counters["goal_ratio"] = 1.1;
 }
 
 std::vector<engine::Component*> AddMovers() {

@@ -96,6 +96,7 @@ void RemoteConfigApply(benchmark::State& state) {
     state.counters["apply_ms"] = applySeconds / runs * 1e3;
     state.counters["raw_ms"] = rawSeconds / runs * 1e3;
     state.counters["ratio"] = rawSeconds > 0 ? applySeconds / rawSeconds : 0;
+    state.counters["goal_ratio"] = 2;
     platform::RemoteConfigService::Install(nullptr);
     PlayerProfile::gameData.reset();
     engine::Log::SetStderr(true);

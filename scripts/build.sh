@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder: scripts/build.sh DIR [extra cmake arguments...]
+# BUILD_TYPE sets the build type (default RelWithDebInfo), BUILD_TARGET one target to build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$1"
@@ -12,4 +13,4 @@ if command -v ccache >/dev/null; then
     launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$root;CCACHE_NOHASHDIR=1;ccache")
 fi
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${BUILD_TARGET:+--target "$BUILD_TARGET"}

@@ -11,13 +11,9 @@ seconds="${1:-600}"
 shift || true
 "$root/scripts/deps.sh"
 build="$root/build-fuzz"
-launcher=()
-if command -v ccache >/dev/null; then
-    launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$root;ccache")
-fi
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DLASTWALL_FUZZ=ON -DLASTWALL_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target fuzz_targets
+# The same compile cache settings as the other builds, so a new clone's fuzz build hits too.
+BUILD_TYPE=RelWithDebInfo BUILD_TARGET=fuzz_targets "$root/scripts/build.sh" "$build" -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DLASTWALL_FUZZ=ON -DLASTWALL_BENCH=OFF
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     for dir in "$root"/fuzz/corpus/*/; do targets+=("$(basename "$dir")"); done

@@ -11,10 +11,11 @@ int WholeDamage(float value) {
     return platform::SaturatingToInt(value);
 }
 
-float CheckedRowDamage(int dealDamage, int unitId) {
-    if (dealDamage >= 0) return static_cast<float>(dealDamage);
-    engine::Log::Warning("Enemy:: unit ", unitId, " dealDamage ", dealDamage, " is below 0: 0");
-    return 0;
+float CheckedRowDamage(int dealDamage, int unitId, float fallback) {
+    if (dealDamage > 0) return static_cast<float>(dealDamage);
+    engine::Log::Warning("Enemy:: unit ", unitId, " dealDamage ", dealDamage,
+                         " is not above 0: ", fallback, " is used");
+    return fallback;
 }
 
 int CheckedPercent(int percent, int unitId, const char* field) {

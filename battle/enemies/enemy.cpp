@@ -70,7 +70,10 @@ GameState Enemy::GameStateGetSet() {
 }
 
 void Enemy::OnEnable() {
-    if (GameManager::Instance) GameManager::Instance->AddListener(this);
+    GameManager* battle = GameManager::Instance.get();
+    if (battle) battle->AddListener(this);
+    // This life missed the offer's IPause: its reset holds it until the offer's IUnPause.
+    paused_ = battle && battle->IsContinueOfferOpen();
     isPlaying = true;
     catchErrorStr = "";
 }
@@ -189,6 +192,7 @@ void Enemy::StartReset() {
         unitInfo = setup->unitsInfoList[static_cast<size_t>(unitId)];
     else
         engine::Log::Error("ZmDebug::", setNum, " StartReset:: no unit row for unit ", unitId);
+    CheckUnitRow();
     SetupFromRow();
     ResetMovementAfterSetup();
     isPlaying = true;
@@ -198,25 +202,30 @@ void Enemy::StartReset() {
         ApplyBonus(*pendingGroup_);
         pendingGroup_.reset();
     }
+    if (paused_) IPause();
 }
 
-void Enemy::CopyUnitRow() {
+void Enemy::CheckUnitRow() {
     UnitData& row = unitInfo;
     if (row.health <= 0) {
-        engine::Log::Error("Enemy:: unit ", row.idUnit, " health ", row.health,
-                           " is not above 0: 1");
-        row.health = 1;
+        engine::Log::Warning("Enemy:: unit ", row.idUnit, " health ", row.health,
+                             " is not above 0: ", kHealth, " is used");
+        row.health = kHealth;
     }
-    if (row.walkSpeed < 0) {
-        engine::Log::Error("Enemy:: unit ", row.idUnit, " walkSpeed ", row.walkSpeed,
-                           " is below 0: 0");
-        row.walkSpeed = 0;
+    if (!(row.walkSpeed > 0) || !std::isfinite(row.walkSpeed)) {
+        engine::Log::Warning("Enemy:: unit ", row.idUnit, " walkSpeed ", row.walkSpeed,
+                             " is not a number above 0: ", kWalkSpeed, " is used");
+        row.walkSpeed = kWalkSpeed;
     }
     if (row.radiusCheck < 0) {
         engine::Log::Error("Enemy:: unit ", row.idUnit, " radiusCheck ", row.radiusCheck,
                            " is below 0: 0");
         row.radiusCheck = 0;
     }
+}
+
+void Enemy::CopyUnitRow() {
+    const UnitData& row = unitInfo;
     walkSpeed = row.walkSpeed;
     attackType = row.attackType;
     if (!isRoomUnit) health = row.health;
@@ -264,7 +273,14 @@ void Enemy::SetupFromRow() {
             SetEnemyState(ENEMYSTATE::WALK);
             break;
     }
+    ReleaseHealthBar();
     StartCoroutine(AddHealthBar());
+}
+
+void Enemy::ReleaseHealthBar() {
+    if (healthBar) healthBar->DestroyHealthBar();
+    // Back in the pool the bar may go to another enemy.
+    healthBar = nullptr;
 }
 
 engine::Routine Enemy::AddHealthBar() {
@@ -281,7 +297,15 @@ engine::Routine Enemy::AddHealthBar() {
 }
 
 void Enemy::FinishSpawning() {
-    if (enemyState == ENEMYSTATE::SPAWNING && isPlaying) SetEnemyState(ENEMYSTATE::WALK);
+    if (StateInPlay() == ENEMYSTATE::SPAWNING && (isPlaying || paused_))
+        SetEnemyStateWhenPlaying(ENEMYSTATE::WALK);
+}
+
+void Enemy::SetEnemyStateWhenPlaying(ENEMYSTATE state) {
+    if (paused_)
+        tmp_state = state;
+    else
+        SetEnemyState(state);
 }
 
 void Enemy::ActivateBoxCol2D() {
@@ -498,7 +522,7 @@ void Enemy::RollDrop() {
 void Enemy::Die(bool manualReDie, bool isHeadshot) {
     if (isDead && !manualReDie) return;
     const bool firstDeath = !killCounted_;
-    if (healthBar) healthBar->DestroyHealthBar();
+    ReleaseHealthBar();
     isPlaying = false;
     if (GameManager::Instance) GameManager::Instance->RemoveListener(this);
     isPlayerDetected = false;
@@ -556,6 +580,7 @@ engine::Routine Enemy::DisableEnemy(float delay) {
 }
 
 void Enemy::IPause() {
+    paused_ = true;
     tmp_state = enemyState;
     IGameOver();
 }
@@ -567,6 +592,7 @@ void Enemy::IGameOver() {
 }
 
 void Enemy::IUnPause(float spendTime) {
+    paused_ = false;
     isPlaying = true;
     SetEnemyState(tmp_state);
     timePause = spendTime;

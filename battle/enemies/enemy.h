@@ -47,7 +47,10 @@ public:
     bool haveHelmet = false;
     bool isRoomUnit = false;
     engine::Vec2 headshotColiderPos;
-    float walkSpeed = 3;
+    // The walking speed and maximum health a unit row without a usable one gets.
+    static constexpr float kWalkSpeed = 3;
+    static constexpr int kHealth = 100;
+    float walkSpeed = kWalkSpeed;
     float timePause = 0;
     ATTACKTYPE attackType = ATTACKTYPE::RANGE;
     bool defenderType = false;
@@ -57,7 +60,7 @@ public:
     DIEBEHAVIOR dieBehavior = DIEBEHAVIOR::NORMAL;
     HITBEHAVIOR hitBehavior = HITBEHAVIOR::NONE;
     float multipleSpeed = 1;
-    int health = 100;
+    int health = kHealth;
     const engine::Template* dieFX = nullptr;
     const engine::Template* hitFX = nullptr;
     const engine::Template* bloodSplashFX = nullptr;
@@ -182,10 +185,17 @@ protected:
     virtual void ResetAttacks() {}
     // The first-frame set-up, run from the reset.
     void SetupFromRow();
+    // A delayed step's change of state: at once, or, while the offer's pause holds the enemy, the
+    // state it takes back when the pause ends.
+    void SetEnemyStateWhenPlaying(ENEMYSTATE state);
+    // The state the enemy is in, or takes back when the offer's pause ends.
+    ENEMYSTATE StateInPlay() const { return paused_ ? tmp_state : enemyState; }
     // The maximum health for ratios: 1 when the row gave none.
     float MaxHealth() const { return health > 0 ? static_cast<float>(health) : 1.0f; }
 
 private:
+    // Holds the unit row's values to ones the enemy can play with, each with a warning.
+    void CheckUnitRow();
     void CopyUnitRow();
     void BreakHelmet();
     bool IsHeadshot(engine::Vec2 hitPoint) const;
@@ -194,6 +204,8 @@ private:
     // The drop roll of a kill, at most once per PlayerProfile::pauseBeforeSpawnNewItem seconds.
     void RollDrop();
     engine::Routine AddHealthBar();
+    // Gives the bar back to the pool; the enemy holds none until its next reset takes one.
+    void ReleaseHealthBar();
     engine::Routine DeactivateAfterDelay(float delay, engine::GameObject* object);
     engine::Routine ResetKnockBack2();
     engine::Routine DisableEnemy(float delay);
@@ -216,6 +228,8 @@ private:
     void ApplyBonus(const EnemySpawn& group);
     bool resetThisLife_ = false;
     std::optional<EnemySpawn> pendingGroup_;
+    // Set by IPause until IUnPause; a life that starts during the offer starts held.
+    bool paused_ = false;
 };
 
 }  // namespace lastwall

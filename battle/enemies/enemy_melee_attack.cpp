@@ -73,7 +73,7 @@ void EnemyMeleeAttack::LoadRow(const UnitData& row) {
     criticalPercent = CheckedPercent(row.criticalPercent, row.idUnit, "criticalPercent");
     hitChance = row.hitChance;
     meleeRate = row.attackRate;
-    rowDamage_ = CheckedRowDamage(row.dealDamage, row.idUnit);
+    rowDamage_ = CheckedRowDamage(row.dealDamage, row.idUnit, kDealDamage);
     dealDamage = rowDamage_;
 }
 

@@ -23,7 +23,8 @@ public:
     engine::Transform* checkPoint = nullptr;  // the object's own when unset
     int maxTargetPerHit = 1;
     float radiusCheck = 1;
-    float dealDamage = 20;
+    static constexpr float kDealDamage = 20;  // a blow's damage when the unit row has none
+    float dealDamage = kDealDamage;
     int criticalPercent = 10;
     int hitChance = 90;
     float meleeRate = 1;  // seconds between blows

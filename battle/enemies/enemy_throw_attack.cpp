@@ -89,7 +89,7 @@ void EnemyThrowAttack::Throw(bool facingRight) {
 void EnemyThrowAttack::LoadRow(const UnitData& row) {
     radiusDetectPlayer = row.radiusCheck;
     throwRate = row.attackRate;
-    rowDamage_ = CheckedRowDamage(row.dealDamage, row.idUnit);
+    rowDamage_ = CheckedRowDamage(row.dealDamage, row.idUnit, kDamage);
     damage = rowDamage_;
 }
 

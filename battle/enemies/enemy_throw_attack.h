@@ -19,8 +19,9 @@ public:
     float throwForceMin = 290;
     float throwForceMax = 320;
     float addTorque = 100;
-    float throwRate = 0.5f;  // seconds between throws
-    float damage = 30;
+    float throwRate = 0.5f;               // seconds between throws
+    static constexpr float kDamage = 30;  // a throw's damage when the unit row has none
+    float damage = kDamage;
     engine::Transform* throwPosition = nullptr;
     const engine::Template* _Grenade = nullptr;
     SoundManager::Clip soundAttack;

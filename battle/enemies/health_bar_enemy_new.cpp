@@ -26,7 +26,8 @@ void HealthBarEnemyNew::Init(engine::Transform* newTarget, engine::Vec3 newOffse
     target = newTarget;
     offset = newOffset;
     SetFill(healthBar, 1);
-    gameObject()->SetActive(false);
+    // Hidden but kept active: the pool hands out only inactive copies, and this one belongs to
+    // its enemy until DestroyHealthBar.
     SetAlpha(0);
 }
 

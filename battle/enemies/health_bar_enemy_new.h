@@ -10,7 +10,8 @@ class Transform;
 
 namespace lastwall {
 
-// An enemy's world-space health bar: shown on every hit for `showTime`, then faded out.
+// An enemy's world-space health bar: shown on every hit for `showTime`, then faded out. It is
+// its enemy's from Init to DestroyHealthBar, active all along (transparent while unseen).
 class HealthBarEnemyNew : public engine::Component {
 public:
     engine::Transform* healthBar = nullptr;  // the fill, scaled in x by the health left

@@ -144,10 +144,10 @@ engine::Routine SmartEnemyGrounded::DelayBeforeChasePlayer(float delay) {
     while (isStunning) co_await engine::NextFrame{};
     isPlayerDetected = true;
     if (delay > 0) {
-        SetEnemyState(ENEMYSTATE::IDLE);
+        SetEnemyStateWhenPlaying(ENEMYSTATE::IDLE);
         co_await engine::WaitForSeconds{delay};
     }
-    if (enemyState != ENEMYSTATE::ATTACK) SetEnemyState(ENEMYSTATE::WALK);
+    if (StateInPlay() != ENEMYSTATE::ATTACK) SetEnemyStateWhenPlaying(ENEMYSTATE::WALK);
 }
 
 bool SmartEnemyGrounded::Hit(engine::Vec2 force, bool pushBack, bool knockDownRagdoll, bool shock) {

@@ -17,8 +17,12 @@
 
 namespace lastwall {
 
+engine::Transform* TheFortrest::Shaken() const {
+    return fortrestSprite ? fortrestSprite->transform() : transform();
+}
+
 void TheFortrest::Awake() {
-    const engine::Vec3 position = transform()->position();
+    const engine::Vec3 position = Shaken()->position();
     startingPos = {position.x, position.y};
     if (fortrestLevels.empty()) {
         engine::Log::Error("TheFortrest:: no wall levels");
@@ -89,12 +93,12 @@ engine::Routine TheFortrest::ShakeCo(float time) {
     float counter = 0;
     while (counter < time) {
         const float wave = amount * std::sin(engine::Time::time() * speed);
-        transform()->SetPosition(
+        Shaken()->SetPosition(
             {startingPos.x + (shakeX ? wave : 0), startingPos.y + (shakeY ? wave : 0), 0});
         co_await engine::NextFrame{};
         counter += engine::Time::deltaTime();
     }
-    transform()->SetPosition({startingPos.x, startingPos.y, 0});
+    Shaken()->SetPosition({startingPos.x, startingPos.y, 0});
 }
 
 void TheFortrest::AddHealthPercent(int percent) {

@@ -25,7 +25,7 @@ struct FortrestLevel {
     SpriteList stateFortrestSprites;
 };
 
-// The fortress wall the hero defends. Hits lower its health, shake it and move its picture along
+// The fortress wall the hero defends. Hits lower its health, shake its picture and move it along
 // the damage sprites; at 0 it calls the defeat and stops taking damage until a continue restores
 // it (hits are ignored for 3 s after that).
 class TheFortrest : public engine::Component, public ICanTakeDamage {
@@ -42,7 +42,7 @@ public:
     float shakeTime = 0.3f;
     bool shakeX = true;
     bool shakeY = false;
-    engine::Vec2 startingPos;
+    engine::Vec2 startingPos;  // the rest position of what shakes
     engine::Coroutine ShakeCoDo;
 
     void Awake() override;
@@ -62,6 +62,9 @@ private:
     void UpdateHealth();
     void SetIndexStateSprite();
     void SetStateSprite(int index);
+    // What a hit shakes: the picture, or the wall itself when it has none. The body stays put, so
+    // the enemies striking it never find themselves inside it.
+    engine::Transform* Shaken() const;
     engine::Routine ShakeCo(float time);
     engine::Routine EnableDamageAfterDelay(float delay);
 };

@@ -108,6 +108,8 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    // The world x a shot fired to the right reaches; nothing beyond it can be hit.
+    static float ShotReachX();
     // One trigger pull at a world aim point.
     void Shoot(float anchoredPosX, float anchoredPosY);
     void ShootRoom(float anchoredPosX, float anchoredPosY);

@@ -36,12 +36,15 @@ engine::Vec2 PointerWorld() {
     return camera->ScreenToWorldPoint(engine::Input::mousePosition()).xy();
 }
 
-// How far a shot reaches from x: to a unit past the right edge of the screen.
+// How far a shot reaches from x.
 float ReachFrom(float x, int facing) {
-    return std::fabs(x * static_cast<float>(facing) -
-                     (PlayerProfile::screenWidthInWorldUnits * 0.5f + 1));
+    return std::fabs(x * static_cast<float>(facing) - PlayerController::ShotReachX());
 }
 }  // namespace
+
+float PlayerController::ShotReachX() {
+    return PlayerProfile::screenWidthInWorldUnits * 0.5f + 1;
+}
 
 bool PlayerController::UsesJoystick() const {
     return PlayerProfile::gameData && PlayerProfile::IsControlByJoystick();

@@ -33,11 +33,8 @@ void UnitView::Start_EventsSubscribe() {
     meshRenderer = GetComponent<engine::Renderer>();
     if (!model) model = GetComponent<UnitModel>();
     if (!skeletonAnimation) skeletonAnimation = GetComponent<engine::SkeletonAnimation>();
-    if (model) {
-        if (!model->unitView) model->unitView = this;
-        walkAnimSpeedParam = model->walkAnimSpeedParam;
-        runAnimSpeedParam = model->runAnimSpeedParam;
-    }
+    if (model && !model->unitView) model->unitView = this;
+    TakeSpeedsFromModel();
     if (!skeletonAnimation || !model || subscribed_) return;
     subscribed_ = true;
     model->ShootEvent.Add([this] { PlayShoot(); }, this);
@@ -48,6 +45,12 @@ void UnitView::Start_EventsSubscribe() {
     skeletonAnimation->state.onEvent.Add(
         [this](engine::TrackEntry&, const engine::SkeletonEventData& event) { HandleEvent(event); },
         this);
+}
+
+void UnitView::TakeSpeedsFromModel() {
+    if (!model) return;
+    walkAnimSpeedParam = model->walkAnimSpeedParam;
+    runAnimSpeedParam = model->runAnimSpeedParam;
 }
 
 void UnitView::Update_CheckState() {
@@ -67,6 +70,7 @@ void UnitView::PlayNewStableAnimation(UnitBodyState state) {
     const std::string* animation = &animDataCurrent.idle;
     const char* field = "idle";
     float timeScale = 1;
+    TakeSpeedsFromModel();
     switch (state) {
         case UnitBodyState::Running:
             animation = &animDataCurrent.run, field = "run", timeScale = runAnimSpeedParam;
@@ -226,6 +230,7 @@ void UnitView::StopPlayingAim() {
 }
 
 void UnitView::PlayRun() {
+    TakeSpeedsFromModel();
     if (engine::TrackEntry* entry = PlayAction(0, animDataCurrent.run, true, 0.5f, "run"))
         entry->timeScale = runAnimSpeedParam;
 }

@@ -48,6 +48,8 @@ public:
     UnitAnimData animDataCurrent;
     GunType weaponType = GunType::Pistol;
     UnitBodyState currentModelState = UnitBodyState::Idle;
+    // The model's time scales of walk and run, taken anew whenever a walk or run loop starts:
+    // a unit's set-up writes them into the model after this view has subscribed.
     float walkAnimSpeedParam = 1.5f, runAnimSpeedParam = 3.0f;
     float footstepPitchOffset = 0.2f;
     float gunsoundPitchOffset = 0.13f;
@@ -101,6 +103,7 @@ protected:
 
 private:
     void PlayNewStableAnimation(UnitBodyState state);
+    void TakeSpeedsFromModel();
     void PlayActionSound();
     void PlayFootstepSound();
     void SetTint(engine::Color color, engine::Color black);

@@ -166,7 +166,7 @@ void GameManager::PreGameOver() {
     engine::Log::Debug(debugClassName, "PreGameOver LevelPass=", PlayerProfile::LevelPass(),
                        " State=", platform::EnumName(state_),
                        " levelShowGemContinue=", PlrRemoteSettings::levelShowGemContinue);
-    if (won_) return;
+    if (won_ || cleared_) return;
     ++PlayerProfile::countGameOver;
     if (PlayerProfile::SavedGems() < BattleSettings::ContinueGemPrice() &&
         PlayerProfile::LevelPass() + 1 >= PlrRemoteSettings::levelShowGemContinue &&
@@ -179,18 +179,44 @@ void GameManager::PreGameOver() {
     PauseMusic(true);
     PlayPauseSound();
     Gamepause();
-    if (menu) menu->StartCoroutine(menu->PreGameOverCo());
+    if (menu) offerRoutine_ = menu->StartCoroutine(menu->PreGameOverCo());
+    // The play time of the fall, reported when the offer ends: a level won meanwhile sends none.
+    continueEventPending_ = true;
+    continueEventMinutes_ = PlayMinutes();
+}
+
+void GameManager::SendContinueEvent() {
+    if (!continueEventPending_) return;
+    continueEventPending_ = false;
     AnalyticsManager::MyCustomEvent(A_C_E::qn5_EndLevelContinue,
-                                    {{A_C_P::qn_timeLevelPlay, PlayMinutes()}},
+                                    {{A_C_P::qn_timeLevelPlay, continueEventMinutes_}},
                                     {T_A_D::playerProfile, T_A_D::levelInfo});
 }
 
+void GameManager::CloseOffer() {
+    continueEventPending_ = false;
+    if (!offerOpen_) return;
+    offerOpen_ = false;
+    if (MenuManager* menu = MenuManager::Instance.get()) {
+        menu->StopCoroutine(offerRoutine_);
+        menu->ClosePreGameOver();
+    }
+}
+
+void GameManager::LastEnemyKilled() {
+    if (won_ || lost_ || cleared_) return;
+    engine::Log::Debug(debugClassName, "LastEnemyKilled: the level is won");
+    cleared_ = true;
+    CloseOffer();
+}
+
 void GameManager::GameOver() {
-    if (won_) return;
+    if (won_ || cleared_) return;
     engine::Time::SetTimeScale(1);
     PauseMusic(true);
     if (lost_) return;
     lost_ = true;
+    SendContinueEvent();
     offerOpen_ = false;
     state_ = GameState::GameOver;
     for (IListener* listener : listeners) listener->IGameOver();
@@ -209,7 +235,7 @@ void GameManager::Victory() {
     engine::Log::Debug("GameManager Victory");
     if (won_ || lost_) return;
     won_ = true;
-    offerOpen_ = false;
+    CloseOffer();
     engine::Time::SetTimeScale(1);
     PauseMusic(true);
     state_ = GameState::Success;
@@ -231,6 +257,7 @@ void GameManager::AddHealth(int addPercent) {
         return;
     }
     offerOpen_ = false;
+    SendContinueEvent();
     if (auto* wall = engine::FindObjectOfType<TheFortrest>())
         wall->AddHealthPercent(BattleSettings::ContinuePercent(addPercent));
     else

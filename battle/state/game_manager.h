@@ -47,6 +47,9 @@ public:
     void UnPause();
     float GetTimePause() const;
     void Victory();
+    // Every enemy of the level has fallen: the level is won and its victory follows. An open
+    // continue offer closes without a defeat or a report, and no later fall of the wall opens one.
+    void LastEnemyKilled();
     void PreGameOver();
     bool CheckCountGameOver() const;
     void GameOver();
@@ -75,11 +78,20 @@ private:
     engine::Routine FirstFrame();
     engine::Routine ActivatePlay();
     void HandleDeveloperKeys();
+    // Ends an open offer of a won level: the window closes or never opens.
+    void CloseOffer();
+    // The offer's qn5_EndLevelContinue, sent once the offer ends in a continue or a defeat.
+    void SendContinueEvent();
 
     GameState state_ = GameState::Menu;
     bool offerOpen_ = false;
     bool won_ = false;
     bool lost_ = false;
+    // Every enemy has fallen; the victory is on its way.
+    bool cleared_ = false;
+    engine::Coroutine offerRoutine_;
+    bool continueEventPending_ = false;
+    float continueEventMinutes_ = 0;
     bool transitionStarted_ = false;
 };
 

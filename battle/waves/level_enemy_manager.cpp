@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "battle/enemies/smart_enemy_grounded.h"
+#include "battle/hero/player_controller.h"
 #include "battle/state/game_manager.h"
 #include "battle/ui/menu_manager.h"
 #include "battle/waves/game_level_setup.h"
@@ -19,6 +21,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/collider2d.h"
 #include "platform/text/number_text.h"
 
 namespace lastwall {
@@ -176,6 +179,7 @@ engine::Routine LevelEnemyManager::SpawnEnemyCo() {
     } else {
         while (isEnemyAlive()) co_await engine::WaitForSeconds{0.1f};
     }
+    if (GameManager* battle = GameManager::Instance.get()) battle->LastEnemyKilled();
     co_await engine::WaitForSeconds{4};
     if (GameManager* battle = GameManager::Instance.get())
         battle->Victory();
@@ -214,7 +218,16 @@ engine::Routine LevelEnemyManager::SpawnWaveCo() {
 
     float waitWavesBefore = 0;
     const size_t waves = EnemyWaves.size();
+    // The HUD's time-based progress runs up to the last wave that brings enemies.
+    size_t lastWave = 0;
+    for (size_t i = 0; i < waves; ++i)
+        if (EnemyWavesTotalCountEnemy[i] > 0) lastWave = i;
     for (size_t i = 0; i < waves; ++i) {
+        if (EnemyWavesTotalCountEnemy[i] == 0) {
+            // Nothing to wait for or announce: the level goes on to its next wave.
+            engine::Log::Warning(kPrefix, " wave ", i, " brings no enemy: it is skipped");
+            continue;
+        }
         const float waveWait = EnemyWaves[i].wait;
         float timer = 0;
         const float waitPause = Scaled(waveWait) + waitWavesBefore;
@@ -233,7 +246,7 @@ engine::Routine LevelEnemyManager::SpawnWaveCo() {
         co_await engine::WaitForSeconds{1.5f};
         if (MenuManager* menu = Menu())
             menu->EnemySlider_StartNewWave(waitWavesBefore, EnemyWavesTotalCountEnemy[i],
-                                           totalEnemy, i + 1 < waves);
+                                           totalEnemy, i < lastWave);
         for (size_t j = 0; j < EnemyWaves[i].enemySpawns.size(); ++j) {
             waitKillThisCountZombieToStartNextWawe += ScaledCount(EnemyWaves[i].enemySpawns[j]);
             co_await WhilePaused();
@@ -250,14 +263,24 @@ engine::Routine LevelEnemyManager::SoundSpawnWaveEnemy(int countSound) {
     }
 }
 
-engine::Vec3 LevelEnemyManager::SpawnPoint(float offsetX) const {
+engine::Vec3 LevelEnemyManager::SpawnPoint(float offsetX, float maxX) const {
     if (!spawnPositionA || !spawnPositionB) {
         engine::Log::Error(kPrefix, " a spawn point is missing: enemies appear at the origin");
-        return {offsetX, 0, 0};
+        return {std::min(offsetX, maxX), 0, 0};
     }
     const engine::Vec3 a = spawnPositionA->position();
     const engine::Vec3 b = spawnPositionB->position();
-    return {Between(a.x + offsetX, b.x + offsetX), Between(a.y, b.y), 0};
+    const float right = std::min(std::max(a.x, b.x) + offsetX, maxX);
+    const float left = std::min(std::min(a.x, b.x) + offsetX, right);
+    return {engine::Random::Range(left, right), Between(a.y, b.y), 0};
+}
+
+float LevelEnemyManager::InReachX(const engine::GameObject& copy) {
+    const auto* box = copy.GetComponent<engine::BoxCollider2D>();
+    if (!box) return PlayerController::ShotReachX();
+    const engine::Bounds bounds = box->bounds();
+    return PlayerController::ShotReachX() -
+           (bounds.center.x + bounds.extents.x - copy.transform()->position().x);
 }
 
 engine::Routine LevelEnemyManager::SpawnWaveEnemy(int i, int j) {
@@ -273,7 +296,8 @@ engine::Routine LevelEnemyManager::SpawnWaveEnemy(int i, int j) {
         co_await WhilePaused();
         // The group's record is read anew each time: the unit id may be replaced below.
         EnemySpawn& group = EnemyWaves[wave].enemySpawns[index];
-        if (group.enemyId == PlayerProfile::minerId)
+        const bool miner = group.enemyId == PlayerProfile::minerId;
+        if (miner)
             offsetX = engine::Random::Range(PlayerProfile::miner_coordXmin,
                                             PlayerProfile::miner_coordXmax);
         if (group.enemyId < 0 || group.enemyId > kinds - 1) {
@@ -302,8 +326,10 @@ engine::Routine LevelEnemyManager::SpawnWaveEnemy(int i, int j) {
             --waitKillThisCountZombieToStartNextWawe;
             continue;
         }
-        copy->transform()->SetPosition(SpawnPoint(offsetX));
         copy->transform()->SetRotation(engine::Quat::Identity());
+        // A miner stands a while where it comes up: all of it lies within the shots' reach.
+        copy->transform()->SetPosition(
+            SpawnPoint(offsetX, miner ? InReachX(*copy) : std::numeric_limits<float>::max()));
         engine::Handle<SmartEnemyGrounded> enemy = copy->GetComponent<SmartEnemyGrounded>();
         if (enemy) {
             enemy->setNum = "_id(" + std::to_string(i) + "-" + std::to_string(j) + "-" +
@@ -363,7 +389,8 @@ void LevelEnemyManager::ButSpawnUnit(int _idUnit) {
             ? engine::Random::Range(PlayerProfile::miner_coordXmin, PlayerProfile::miner_coordXmax)
             : 0.0f;
     engine::Instantiate(*setup->enemyArray[static_cast<size_t>(_idUnit)].gOUnit,
-                        SpawnPoint(offsetX), engine::Quat::Identity());
+                        SpawnPoint(offsetX, std::numeric_limits<float>::max()),
+                        engine::Quat::Identity());
 }
 
 }  // namespace lastwall

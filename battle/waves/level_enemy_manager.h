@@ -71,7 +71,10 @@ private:
     engine::Routine WhilePaused();
     void ReadDivisor();
     void CleanWaves();
-    engine::Vec3 SpawnPoint(float offsetX) const;
+    // A random point of the spawn rectangle moved by offsetX, its x at most maxX.
+    engine::Vec3 SpawnPoint(float offsetX, float maxX) const;
+    // The largest x at which the copy's collider lies wholly within the hero's shots' reach.
+    static float InReachX(const engine::GameObject& copy);
     float Scaled(float seconds) const { return seconds / levelCountZombiesCorrect; }
 
     int totalEnemy = 0;

@@ -173,6 +173,12 @@ void AutoplayPlayer::WatchProgress(int frame) {
     bool result = false;
     for (std::string_view panel : kResultPanels)
         if (engine::GameObject::Find(panel)) result = true;
+    // A level that goes on killing is long, not stuck.
+    if (PlayerProfile::levelKilledZombie != kills_) {
+        kills_ = PlayerProfile::levelKilledZombie;
+        lastChangeFrame_ = frame;
+        softlockReported_ = false;
+    }
     if (scene != scene_ || (result && !resultShown_)) {
         engine::Log::Debug("Autoplay: frame ", frame, " scene ", scene,
                            result ? " result panel" : "");
@@ -185,7 +191,7 @@ void AutoplayPlayer::WatchProgress(int frame) {
     resultShown_ = result;
     if (!softlockReported_ && frame - lastChangeFrame_ > kSoftlockFrames) {
         engine::Log::Error(
-            "Autoplay: softlock: no scene change or result panel for 10 minutes of "
+            "Autoplay: softlock: no scene change, result panel or kill for 10 minutes of "
             "game time in scene ",
             scene, " (frame ", frame, ")");
         softlockReported_ = true;

@@ -16,9 +16,9 @@ namespace lastwall::content {
 // landing rule, buys the cheapest thing it can afford at home, and goes on to the next level.
 //
 // It logs a line at every scene change and result panel, and one when ten minutes of game time
-// pass with neither (a softlock). With `moveTestClock` (headless runs) it waits for the energy
-// timer by moving the local test clock on 10 s at each look at the home screen, instead of waiting
-// the real minutes.
+// pass with neither and without a kill (a softlock). With `moveTestClock` (headless runs) it waits
+// for the energy timer by moving the local test clock on 10 s at each look at the home screen,
+// instead of waiting the real minutes.
 class AutoplayPlayer : public engine::Autoplayer {
 public:
     explicit AutoplayPlayer(bool moveTestClock);
@@ -70,6 +70,7 @@ private:
     std::string scene_;
     bool resultShown_ = false;
     int lastChangeFrame_ = 0;
+    int kills_ = 0;
     bool softlockReported_ = false;
 };
 

@@ -34,10 +34,12 @@ engine::SpriteRenderer* MakeSprite(const std::string& name, const std::string& s
 }
 
 void AddFortressWall() {
-    engine::SpriteRenderer* picture =
-        MakeSprite("TheFortrest", "Sprites/fortress_wall0", {-6.9f, -1.6f, 0}, 1, -10);
-    engine::GameObject* go = picture->gameObject();
+    engine::GameObject* go = engine::CreateObject("TheFortrest");
+    go->transform()->SetPosition({-6.9f, -1.6f, 0});
     go->SetTag("Fortress");
+    // The picture shakes at the blows on its own object; the wall's body stays put.
+    engine::SpriteRenderer* picture =
+        MakeSprite("Picture", "Sprites/fortress_wall0", {-6.9f, -1.6f, 0}, 1, -10, go->transform());
     auto* upgrade = go->AddComponent<UpgradeWall>();
     upgrade->UpgradeSteps = {{0, 1000}, {1000, 1500}, {2000, 2000}};
     auto* wall = go->AddComponent<TheFortrest>();

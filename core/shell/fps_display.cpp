@@ -28,9 +28,15 @@ void FPSDisplay::Update() {
 }
 
 std::string FPSDisplay::FrameText(float deltaTime) {
+    // A steady frame time (every headless frame) gives the same text frame after frame.
+    static float lastTime = -1;
+    static std::string lastText;
+    if (deltaTime == lastTime) return lastText;
     double fps = deltaTime > 0 ? 1.0 / deltaTime : 0;
-    return platform::FormatFixed(deltaTime * 1000.0, 1) + " ms (" + platform::FormatFixed(fps, 0) +
-           " fps)";
+    lastText = platform::FormatFixed(deltaTime * 1000.0, 1) + " ms (" +
+               platform::FormatFixed(fps, 0) + " fps)";
+    lastTime = deltaTime;
+    return lastText;
 }
 
 void FPSDisplay::DrawOverlay(float deltaTime) {

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 32;
+constexpr int kSoundRate = 22050;
 constexpr size_t kHistoryLimit = 1000;
 
 struct State {
@@ -36,8 +37,10 @@ bool Mixer::Open(bool headless) {
     if (s.tried) return s.open;
     s.tried = true;
     if (headless && !std::getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The format of the packaged sounds (tools/assets/sounds), so a sound loads as a copy rather
+    // than through a resampler; a device that cannot take it opens at its own.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Mix_OpenAudio(kSoundRate, MIX_DEFAULT_FORMAT, 1, 512) != 0) {
         Log::Warning("Audio: no sound device (", Mix_GetError(), "); the game runs without sound");
         return false;
     }

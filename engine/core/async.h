@@ -5,11 +5,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/main_thread.h"
 #include "engine/core/routine.h"
+#include "engine/core/workers.h"
 
 namespace engine {
 
@@ -111,17 +111,17 @@ Async<int> WhenAny(const Async<A>& first, const Async<B>& second) {
     return source.GetAsync();
 }
 
-// Runs `work` on a worker thread; its result comes back to the main thread.
+// Runs `work` on a worker thread (see Workers); its result comes back to the main thread.
 template <class T>
 Async<T> RunOnWorker(std::function<T()> work) {
     AsyncSource<T> source;
-    std::thread([source, work = std::move(work)] {
+    Workers::Start([source, work = std::move(work)] {
         try {
             source.Resolve(work());
         } catch (const std::exception& e) {
             source.Fail(e.what());
         }
-    }).detach();
+    });
     return source.GetAsync();
 }
 

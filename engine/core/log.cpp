@@ -28,7 +28,7 @@ void Log::Write(LogLevel level, const std::string& line) {
     std::map<int, Sink> sinks;
     {
         std::lock_guard lock(s.mutex);
-        sinks = s.sinks;
+        if (!s.sinks.empty()) sinks = s.sinks;
         if (level >= s.minimum) {
             if (s.toStderr && level >= s.stderrMinimum)
                 std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
@@ -40,10 +40,17 @@ void Log::Write(LogLevel level, const std::string& line) {
     for (auto& [id, sink] : sinks) sink(level, line);
 }
 
+// Called with the state locked.
+void Log::UpdateLowestKept() {
+    const LogState& s = State();
+    lowestKept_ = static_cast<int>(s.sinks.empty() ? s.minimum : LogLevel::Debug);
+}
+
 void Log::SetMinimumLevel(LogLevel level) {
     std::lock_guard lock(State().mutex);
     State().minimum = level;
     State().stderrMinimum = level;
+    UpdateLowestKept();
 }
 
 void Log::SetStderrLevel(LogLevel level) {
@@ -60,12 +67,14 @@ int Log::AddSink(Sink sink) {
     std::lock_guard lock(State().mutex);
     int id = State().nextSink++;
     State().sinks[id] = std::move(sink);
+    UpdateLowestKept();
     return id;
 }
 
 void Log::RemoveSink(int id) {
     std::lock_guard lock(State().mutex);
     State().sinks.erase(id);
+    UpdateLowestKept();
 }
 
 void Log::SetStderr(bool on) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,18 +19,23 @@ public:
 
     template <class... Args>
     static void Debug(const Args&... args) {
-        Write(LogLevel::Debug, Concat(args...));
+        if (Keeps(LogLevel::Debug)) Write(LogLevel::Debug, Concat(args...));
     }
     template <class... Args>
     static void Warning(const Args&... args) {
-        Write(LogLevel::Warning, Concat(args...));
+        if (Keeps(LogLevel::Warning)) Write(LogLevel::Warning, Concat(args...));
     }
     template <class... Args>
     static void Error(const Args&... args) {
-        Write(LogLevel::Error, Concat(args...));
+        if (Keeps(LogLevel::Error)) Write(LogLevel::Error, Concat(args...));
     }
 
     static void Write(LogLevel level, const std::string& line);
+    // Whether a line of `level` reaches a file, the terminal or a sink: a line nobody keeps is
+    // never put together.
+    static bool Keeps(LogLevel level) {
+        return static_cast<int>(level) >= lowestKept_.load(std::memory_order_relaxed);
+    }
     // The lowest level written anywhere; the terminal's minimum follows it.
     static void SetMinimumLevel(LogLevel level);
     // Raises the terminal's minimum above the file's (call after SetMinimumLevel).
@@ -44,6 +50,10 @@ public:
     static bool SetFile(const std::string& path);
     static const char* LevelName(LogLevel level);
     static bool ParseLevel(const std::string& text, LogLevel& out);
+
+private:
+    static void UpdateLowestKept();
+    static inline std::atomic<int> lowestKept_ = 0;
 };
 
 // Collects every line logged while it lives; tests read what the game said.

@@ -184,23 +184,30 @@ const std::vector<Component*>& ObjectRegistry::CallList(unsigned flag) {
     return callLists_[flag == Component::kUpdate ? 0 : flag == Component::kFixedUpdate ? 1 : 2];
 }
 
+// The list matches the objects' states until something changes during the loop: until then
+// each entry is called as it stands, and from then on each is checked, so disabled or destroyed
+// ones are skipped. Components enabled during the loop join next frame. Only CallList changes
+// the lists, so the entries stay where they are while the loop runs.
+template <void (Component::*Callback)()>
+void ObjectRegistry::CallEach(const std::vector<Component*>& list) {
+    Component* const* entries = list.data();
+    const size_t n = list.size();
+    size_t i = 0;
+    for (; i < n && !callListsDirty_; ++i) (entries[i]->*Callback)();
+    for (; i < n; ++i) {
+        Component* c = entries[i];
+        if (c->enabled_ && c->owner_->activeInHierarchy_ && !c->destroyQueued_) (c->*Callback)();
+    }
+}
+
 void ObjectRegistry::Call(unsigned flag) {
     const auto& list = CallList(flag);
-    // The list matches the objects' states until something changes during the loop; from then
-    // on each component is checked, so disabled or destroyed ones are skipped. Components
-    // enabled during the loop join next frame.
-    for (size_t i = 0, n = list.size(); i < n; ++i) {
-        Component* c = list[i];
-        if (callListsDirty_ &&
-            (!c->enabled_ || !c->owner_->activeInHierarchy_ || c->destroyQueued_))
-            continue;
-        if (flag == Component::kUpdate)
-            c->Update();
-        else if (flag == Component::kFixedUpdate)
-            c->FixedUpdate();
-        else
-            c->LateUpdate();
-    }
+    if (flag == Component::kUpdate)
+        CallEach<&Component::Update>(list);
+    else if (flag == Component::kFixedUpdate)
+        CallEach<&Component::FixedUpdate>(list);
+    else
+        CallEach<&Component::LateUpdate>(list);
 }
 
 std::vector<Component*> ObjectRegistry::Components(bool includeInactive) const {

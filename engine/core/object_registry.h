@@ -57,6 +57,8 @@ private:
     struct PendingDestroy;
 
     void Call(unsigned flag);
+    template <void (Component::*Callback)()>
+    void CallEach(const std::vector<Component*>& list);
     const std::vector<Component*>& CallList(unsigned flag);
     void Wake(Component* component);
     void ActivateComponents(GameObject* object);

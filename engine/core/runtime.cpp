@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/stop_signals.h"
+#include "engine/core/workers.h"
 #include "engine/detail/main_thread_queue.h"
 #include "engine/detail/prefs_store.h"
 
@@ -47,6 +48,8 @@ Runtime::~Runtime() {
     detail::PrefsStore::Flush();
     detail::PrefsStore::Close();
     frontEnd_.reset();
+    // The last runtime takes every worker thread with it: none outlives the game.
+    if (!previous_) Workers::StopAll();
     current = previous_;
 }
 

@@ -20,7 +20,10 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    return FromParentSpace(parent_ ? parent_->InverseTransformPoint(world) : world);
+}
+
+Vec3 Transform::FromParentSpace(Vec3 inParent) const {
     return SafeDivide(localRotation_.Inverse().Rotate(inParent - localPosition_), localScale_);
 }
 

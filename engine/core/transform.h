@@ -48,6 +48,9 @@ public:
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // A point of the parent's space (the world for a root) in this transform's space: the last
+    // step of InverseTransformPoint, for walks down a tree that carry the point along.
+    Vec3 FromParentSpace(Vec3 inParent) const;
     Vec3 TransformDirection(Vec3 local) const { return rotation().Rotate(local); }
     void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
     void Rotate(Vec3 eulerDegrees) { SetLocalRotation(localRotation_ * Quat::Euler(eulerDegrees)); }
@@ -87,6 +90,7 @@ public:
 
 private:
     friend class ObjectRegistry;
+    friend class PhysicsWorld;
     void Detach();
     void Changed() {
         stamp_ = ++clock_;
@@ -97,6 +101,7 @@ private:
     static inline uint64_t droppedAt_ = 0;  // the clock when a transform was last destroyed
     static inline std::array<Transform*, 1024> recent_{};  // by stamp
     uint64_t stamp_ = 0;
+    int colliders_ = 0;  // the physics world's colliders on this transform, so moves skip the rest
 
     Vec3 localPosition_;
     Quat localRotation_;

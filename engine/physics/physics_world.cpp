@@ -140,6 +140,7 @@ void PhysicsWorld::Add(Collider2D* collider) {
         colliders_.push_back(collider);
         collider->order_ = ++joined_;
         onTransform_.emplace(collider->own_, collider);
+        ++collider->own_->colliders_;
     }
     MarkDirty(collider);
 }
@@ -152,6 +153,7 @@ void PhysicsWorld::Remove(Collider2D* collider) {
         for (auto it = first; it != last; ++it)
             if (it->second == collider) {
                 onTransform_.erase(it);
+                --collider->own_->colliders_;
                 break;
             }
     }
@@ -503,9 +505,11 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::Reach(const Transform& moved) {
-    auto [first, last] = onTransform_.equal_range(&moved);
-    for (auto it = first; it != last; ++it)
-        if (it->second->loose_) reached_.push_back(it->second);
+    if (moved.colliders_ > 0) {
+        auto [first, last] = onTransform_.equal_range(&moved);
+        for (auto it = first; it != last; ++it)
+            if (it->second->loose_) reached_.push_back(it->second);
+    }
     for (const Transform* child : moved.children()) Reach(*child);
 }
 

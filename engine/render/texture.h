@@ -13,7 +13,10 @@ class Texture {
 public:
     Texture(int width, int height, std::vector<uint32_t> pixels, std::string name);
 
-    // A PNG file (or any format SDL2_image reads); none with an error line when unreadable.
+    // A PNG file (or any format SDL2_image reads); none with an error line when unreadable. A PNG
+    // is read for its size only: its pixels are decoded when first asked for (a headless run
+    // never draws most pictures), and a file that fails then gives transparent pixels and an
+    // error line.
     static std::shared_ptr<Texture> Load(const std::string& file);
     // One colour, for tests and generated art.
     static std::shared_ptr<Texture> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b,
@@ -23,16 +26,22 @@ public:
     int height() const { return height_; }
     const std::string& name() const { return name_; }
     // Each pixel as R | G << 8 | B << 16 | A << 24.
-    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    const std::vector<uint32_t>& pixels() const {
+        if (!decoded_) Decode();
+        return pixels_;
+    }
     uint8_t AlphaAt(int x, int y) const {
-        return static_cast<uint8_t>(pixels_[static_cast<size_t>(y) * width_ + x] >> 24);
+        return static_cast<uint8_t>(pixels()[static_cast<size_t>(y) * width_ + x] >> 24);
     }
     // Unique for the run; front ends key their device copies by it.
     uint64_t id() const { return id_; }
 
 private:
+    void Decode() const;
+
     int width_, height_;
-    std::vector<uint32_t> pixels_;
+    mutable std::vector<uint32_t> pixels_;
+    mutable bool decoded_ = true;
     std::string name_;
     uint64_t id_;
 };

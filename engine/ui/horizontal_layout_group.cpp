@@ -56,7 +56,9 @@ void HorizontalLayoutGroup::ArrangeLayout() {
     float innerHeight = area.height - padding.top - padding.bottom;
     float gaps = spacing * static_cast<float>(children.size() - 1);
     float used = gaps;
-    for (auto* c : children) used += childControlWidth ? 0 : c->rect().width;
+    // The children's rectangles stand in `area`: setting one child's leaves the others' as they
+    // are.
+    for (auto* c : children) used += childControlWidth ? 0 : c->RectIn(area).width;
 
     float slotExtra = 0;
     if (childForceExpandWidth)
@@ -70,7 +72,7 @@ void HorizontalLayoutGroup::ArrangeLayout() {
     if (childForceExpandWidth || childControlWidth) x = padding.left;
 
     for (auto* c : children) {
-        Rect own = c->rect();
+        Rect own = c->RectIn(area);
         float width = childControlWidth ? slotWidthControlled : own.width;
         float slot = childControlWidth ? width : width + slotExtra;
         float height = childControlHeight && childForceExpandHeight ? innerHeight : own.height;

@@ -38,6 +38,9 @@ public:
     std::array<Vec3, 4> GetWorldCorners() const;
     // The parent's RectTransform, if any.
     RectTransform* parentRect() const;
+    // The rectangle for a given parent rectangle (none: an empty one): rect() is
+    // RectIn(parentRect()->rect()), for walks down a tree that know the parent's already.
+    Rect RectIn(const Rect& parentRect) const;
 
     // Writes the Transform's local position from the current anchors (and this object's
     // descendants', so a resized parent carries its children along).
@@ -50,8 +53,7 @@ public:
     void DriveAsRoot(Vec3 position, Vec3 scale, Vec2 size);
 
 private:
-    // The rectangle and the anchor point for a given parent rectangle (none: an empty one).
-    Rect RectIn(const Rect& parentRect) const;
+    // The anchor point for a given parent rectangle (none: an empty one).
     Vec2 AnchorIn(const Rect& parentRect) const;
     Vec2 AnchorReference(const RectTransform* parent) const;
     void Sync(const RectTransform* parent) const;

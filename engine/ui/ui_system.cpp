@@ -1,7 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
-#include <functional>
+#include <array>
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -45,40 +45,133 @@ ClipRect ScreenBox(const RectTransform& rect, const CanvasSpace& space) {
             std::max(1, static_cast<int>(std::ceil(maxY - minY)))};
 }
 
-using GraphicVisitor = std::function<void(Graphic&, const WalkState&)>;
+// What a component is to the walks, kept for each exact type after its first look: a walk asks
+// it of every component of every object each frame, and one look stands for four casts.
+struct Roles {
+    enum Kind : uint8_t { kOther, kCanvas, kGroup, kMask };
+    bool known = false;
+    Kind kind = kOther;
+    bool graphic = false;
+    bool layout = false;
+};
 
+[[gnu::noinline]] Roles Look(Component* c) {
+    Roles roles;
+    roles.known = true;
+    roles.kind = ComponentCast<Canvas>(c)        ? Roles::kCanvas
+                 : ComponentCast<CanvasGroup>(c) ? Roles::kGroup
+                 : ComponentCast<RectMask2D>(c)  ? Roles::kMask
+                                                 : Roles::kOther;
+    roles.graphic = ComponentCast<Graphic>(c) != nullptr;
+    roles.layout = ComponentCast<ILayoutController>(c) != nullptr;
+    return roles;
+}
+
+std::array<Roles, detail::kCastCacheTypes> rolesByType{};
+
+inline Roles RolesOf(Component* c) {
+    const int id = c->exactTypeId();
+    if (id < 0 || id >= detail::kCastCacheTypes) return Look(c);
+    Roles& roles = rolesByType[static_cast<size_t>(id)];
+    if (!roles.known) roles = Look(c);
+    return roles;
+}
+
+// Visits every enabled graphic under an active object with the groups' and masks' state above
+// it. `visit` is called with each graphic, and `visit.Below(go)` gives the visitor of go's
+// children (after go's own graphics).
+template <class Visitor>
 void Walk(const GameObject& go, const Canvas& root, WalkState state, const CanvasSpace& space,
-          const GraphicVisitor& visit) {
+          const Visitor& visit) {
     if (!go.activeSelf()) return;
+    bool hasGraphic = false;
     for (auto& component : go.components()) {
         Component* c = component.get();
-        if (auto* canvas = ComponentCast<Canvas>(c)) {
+        const Roles roles = RolesOf(c);
+        hasGraphic = hasGraphic || roles.graphic;
+        if (roles.kind == Roles::kCanvas) {
+            auto* canvas = ComponentCast<Canvas>(c);
             if (canvas != &root && canvas->overrideSorting && canvas->enabled()) return;
-        } else if (auto* group = ComponentCast<CanvasGroup>(c)) {
+        } else if (roles.kind == Roles::kGroup) {
+            auto* group = ComponentCast<CanvasGroup>(c);
             if (!group->enabled()) continue;
             state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
             state.blocksRaycasts = group->ignoreParentGroups
                                        ? group->blocksRaycasts
                                        : state.blocksRaycasts && group->blocksRaycasts;
-        } else if (auto* mask = ComponentCast<RectMask2D>(c)) {
-            if (!mask->enabled()) continue;
+        } else if (roles.kind == Roles::kMask) {
+            if (!c->enabled()) continue;
             if (auto* rect = go.GetComponent<RectTransform>())
                 state.clip = Intersect(state.clip, ScreenBox(*rect, space));
         }
     }
-    for (auto& component : go.components())
-        if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic && graphic->enabled())
-            visit(*graphic, state);
+    if (hasGraphic)
+        for (auto& component : go.components())
+            if (RolesOf(component.get()).graphic && component->enabled())
+                visit(*ComponentCast<Graphic>(component.get()), state);
+    if (go.transform()->children().empty()) return;
+    const Visitor below = visit.Below(go);
     for (Transform* child : go.transform()->children())
-        Walk(*child->gameObject(), root, state, space, visit);
+        Walk(*child->gameObject(), root, state, space, below);
 }
+
+// Drawing: every graphic puts its quads in the list.
+struct PopulateVisitor {
+    DrawList& list;
+    const CanvasSpace& space;
+    void operator()(Graphic& graphic, const WalkState& state) const {
+        UiDrawContext context{list, space, state.alpha, state.clip};
+        graphic.Populate(context);
+    }
+    const PopulateVisitor& Below(const GameObject&) const { return *this; }
+};
+
+// A raycast's hit test of each graphic. The point and the parent's rectangle are carried down
+// the walk, each worked out once per object by the steps InverseTransformPoint and rect() take.
+struct HitVisitor {
+    struct Cast {
+        Vec2 topDown;
+        bool hitTested;
+        uint8_t stencil;
+        Canvas* canvas;
+        std::vector<UiHit>& hits;
+    };
+    Cast& cast;
+    Vec3 inParent;       // the point in the space of the object's parent
+    bool parentHasRect;  // whether the parent has a RectTransform
+    Rect parentRect;     // its rectangle when it has
+
+    void operator()(Graphic& graphic, const WalkState& state) const {
+        const bool target = cast.hitTested && graphic.raycastTarget && state.blocksRaycasts;
+        const StencilState s = graphic.Stencil();
+        if (!target && !s.writes()) return;
+        const ClipRect& clip = state.clip;
+        const Vec2 topDown = cast.topDown;
+        if (clip.on() && (topDown.x < clip.x || topDown.x > clip.x + clip.w || topDown.y < clip.y ||
+                          topDown.y > clip.y + clip.h))
+            return;
+        Vec3 local = graphic.transform()->FromParentSpace(inParent);
+        Rect r = graphic.rectTransform()->RectIn(parentHasRect ? parentRect : Rect{});
+        if (!r.Contains(local.xy()) || !graphic.HitTest(local.xy())) return;
+        if (s.active()) {
+            if (s.alphaClip && graphic.AlphaAt(local.xy()) * state.alpha < 0.001f) return;
+            if (!s.Passes(cast.stencil)) return;
+            cast.stencil = s.Applied(cast.stencil);
+        }
+        if (target) cast.hits.push_back({&graphic, cast.canvas});
+    }
+    HitVisitor Below(const GameObject& go) const {
+        const RectTransform* rect = go.GetComponent<RectTransform>();
+        return {cast, go.transform()->FromParentSpace(inParent), rect != nullptr,
+                rect ? rect->RectIn(parentHasRect ? parentRect : Rect{}) : Rect{}};
+    }
+};
 
 void ArrangeTree(const GameObject& go) {
     if (!go.activeSelf()) return;
     for (auto& component : go.components())
-        if (auto* controller = ComponentCast<ILayoutController>(component.get());
-            controller && component->enabled())
-            controller->ArrangeLayout();
+        if (RolesOf(component.get()).layout && component->enabled())
+            ComponentCast<ILayoutController>(component.get())->ArrangeLayout();
     for (Transform* child : go.transform()->children()) ArrangeTree(*child->gameObject());
 }
 
@@ -147,11 +240,7 @@ void UiSystem::Submit(DrawList& list, bool aboveOverlay) {
     for (Canvas* canvas : DrawingOrder()) {
         if ((ModeRank(*canvas) == 3) != aboveOverlay) continue;
         CanvasSpace space = CanvasSpace::For(*canvas);
-        Walk(*canvas->gameObject(), *canvas, {}, space,
-             [&](Graphic& graphic, const WalkState& state) {
-                 UiDrawContext context{list, space, state.alpha, state.clip};
-                 graphic.Populate(context);
-             });
+        Walk(*canvas->gameObject(), *canvas, {}, space, PopulateVisitor{list, space});
     }
 }
 
@@ -162,35 +251,23 @@ std::vector<UiHit> UiSystem::Raycast(Vec2 screenPoint) {
     // The stencil value at the point, written and tested in drawing order as the painter does,
     // so a graphic drawn only around a hole takes no touches inside it. Every canvas counts,
     // since one without a raycaster still writes the stencil.
-    uint8_t stencil = 0;
+    HitVisitor::Cast cast{topDown, false, 0, nullptr, hits};
     bool aboveOverlay = false;
     for (Canvas* canvas : DrawingOrder()) {
         if (!aboveOverlay && ModeRank(*canvas) == 3) {
             aboveOverlay = true;
-            stencil = 0;  // the drawing clears it before the canvases over the overlay
+            cast.stencil = 0;  // the drawing clears it before the canvases over the overlay
         }
-        const bool hitTested = HasRaycaster(*canvas) || HasRaycaster(*canvas->drawingRoot());
+        cast.hitTested = HasRaycaster(*canvas) || HasRaycaster(*canvas->drawingRoot());
+        cast.canvas = canvas;
         CanvasSpace space = CanvasSpace::For(*canvas);
-        Vec3 world = space.ScreenToWorld(screenPoint);
+        const Vec3 world = space.ScreenToWorld(screenPoint);
+        const Transform* above = canvas->transform()->parent();
+        const RectTransform* aboveRect =
+            above ? above->gameObject()->GetComponent<RectTransform>() : nullptr;
         Walk(*canvas->gameObject(), *canvas, {}, space,
-             [&](Graphic& graphic, const WalkState& state) {
-                 const bool target = hitTested && graphic.raycastTarget && state.blocksRaycasts;
-                 const StencilState s = graphic.Stencil();
-                 if (!target && !s.writes()) return;
-                 const ClipRect& clip = state.clip;
-                 if (clip.on() && (topDown.x < clip.x || topDown.x > clip.x + clip.w ||
-                                   topDown.y < clip.y || topDown.y > clip.y + clip.h))
-                     return;
-                 Vec3 local = graphic.transform()->InverseTransformPoint(world);
-                 Rect r = graphic.rectTransform()->rect();
-                 if (!r.Contains(local.xy()) || !graphic.HitTest(local.xy())) return;
-                 if (s.active()) {
-                     if (s.alphaClip && graphic.AlphaAt(local.xy()) * state.alpha < 0.001f) return;
-                     if (!s.Passes(stencil)) return;
-                     stencil = s.Applied(stencil);
-                 }
-                 if (target) hits.push_back({&graphic, canvas});
-             });
+             HitVisitor{cast, above ? above->InverseTransformPoint(world) : world,
+                        aboveRect != nullptr, aboveRect ? aboveRect->rect() : Rect{}});
     }
     std::reverse(hits.begin(), hits.end());
     return hits;

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 
+#include "engine/core/workers.h"
 #include "platform/net/network.h"
 #include "platform/text/number_text.h"
 
@@ -29,6 +31,36 @@ std::size_t DropBody(char*, std::size_t size, std::size_t count, void*) {
 
 long Milliseconds(double seconds) {
     return std::max(1, SaturatingToInt(std::ceil(seconds * 1000)));
+}
+
+// The transfer's outcome, or none when the workers were asked to stop before it ended: a wait
+// wakes at once for that, so the game's exit never waits for a slow server.
+std::optional<CURLcode> Perform(CURL* handle) {
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(),
+                                                                      curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), handle) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    std::optional<CURLcode> code;
+    {
+        const engine::Workers::Waker waker([m = multi.get()] { curl_multi_wakeup(m); });
+        int running = 1;
+        while (!engine::Workers::Stopping()) {
+            if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+                code = CURLE_OUT_OF_MEMORY;
+                break;
+            }
+            if (!running) {
+                int left = 0;
+                const CURLMsg* message = curl_multi_info_read(multi.get(), &left);
+                code = message && message->msg == CURLMSG_DONE ? message->data.result
+                                                               : CURLE_RECV_ERROR;
+                break;
+            }
+            curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
+        }
+    }
+    curl_multi_remove_handle(multi.get(), handle);
+    return code;
 }
 
 }  // namespace
@@ -60,10 +92,14 @@ HttpResult HttpGet(const std::string& url, const HttpLimits& limits, bool keepBo
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, keepBody ? KeepBody : DropBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &result.body);
 
-    const CURLcode code = curl_easy_perform(handle);
+    const std::optional<CURLcode> code = Perform(handle);
+    if (!code) {
+        result.error = "the request was cancelled: the game is closing";
+        return result;
+    }
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.status);
-    if (code != CURLE_OK) {
-        result.error = curlError[0] != '\0' ? curlError : curl_easy_strerror(code);
+    if (*code != CURLE_OK) {
+        result.error = curlError[0] != '\0' ? curlError : curl_easy_strerror(*code);
     } else if (result.status >= 400) {
         result.error = "HTTP status " + std::to_string(result.status);
     } else {

@@ -1,6 +1,7 @@
 // The --autoplay player in runs of the game program: it plays through levels on its own and
 // reports a screen it finds nothing to press on.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -41,10 +42,21 @@ TEST(AutoplayRun, ASceneWithNothingToPressForTenMinutesIsReportedAsASoftlock) {
     // The advertisement test panel has no button the player knows.
     ASSERT_EQ(run.Start("", "--headless --autoplay --scene AdsTest", 10 * 60 * 60 + 200), 0);
     const std::string out = run.Output();
-    EXPECT_NE(out.find("[error] Autoplay: softlock: no scene change or result panel for 10 "
-                       "minutes of game time in scene AdsTest"),
+    EXPECT_NE(out.find("[error] Autoplay: softlock: no scene change, result panel or kill for "
+                       "10 minutes of game time in scene AdsTest"),
               std::string::npos)
         << out.substr(out.size() - std::min<size_t>(out.size(), 2000));
+}
+
+TEST(AutoplayRun, ALevelThatGoesOnKillingPastTenMinutesIsNoSoftlock) {
+    GameRun run;
+    // Level 60 with the starting pistol lasts far longer than ten minutes of game time.
+    const int status = run.Start("", "--headless --autoplay --seed 1 --level 60 --quit-after-level",
+                                 10 * 60 * 60 + 1200);
+    const std::string out = run.Output();
+    EXPECT_EQ(WEXITSTATUS(status), 3) << "the level is still on when the frames run out";
+    EXPECT_EQ(out.find("Autoplay: softlock"), std::string::npos);
+    EXPECT_NE(out.find(" -> DEATH"), std::string::npos) << "it kills";
 }
 
 TEST(AutoplayRun, GetsThroughTheEnergyLessonByTheHintOverThePlusAndGoesOnToLevelFive) {

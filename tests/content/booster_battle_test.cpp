@@ -66,6 +66,9 @@ void Equip(int charges) {
     }
 }
 
+// A walk speed so slow the enemy keeps its place through a test (a speed of 0 is not a unit's).
+constexpr float kAsGoodAsStanding = 1e-4f;
+
 // Enemies of 2000 health placed on the lane, counted in the level.
 std::vector<Enemy*> PlaceEnemies(std::initializer_list<float> xs, float walkSpeed = 3) {
     content::MakeSolidBlock("GroundCollider", battle_layers::kGround, {0, -4.72f}, {60, 1});
@@ -224,7 +227,7 @@ TEST(BoosterBattle, TheHoldScriptsSeedDropsACoinOnLevelFive) {
 TEST(BoosterBattle, TheAutoplayerFiresAChargedSlotOnlyOnceEnemiesComeNearTheWall) {
     lastwall::testing::BattleScene scene([] { Equip(3); }, 1);
     scene.frontEnd().SetAutoplayer(std::make_unique<content::AutoplayPlayer>(false));
-    const std::vector<Enemy*> enemies = PlaceEnemies({5, 7}, 0);
+    const std::vector<Enemy*> enemies = PlaceEnemies({5, 7}, kAsGoodAsStanding);
     const auto& boosters = PlayerProfile::gameData->playerBoosters;
     scene.runtime().RunFrames(480);  // the slots ready since frame 300, the enemies far off
     EXPECT_EQ(boosters[kGrenade].ammoCount, 3);
@@ -240,7 +243,7 @@ TEST(BoosterBattle, TheAutoplayerFiresAChargedSlotOnlyOnceEnemiesComeNearTheWall
 
 TEST(BoosterBattle, TheAutoplayerPicksUpADropBeforeShootingOn) {
     lastwall::testing::BattleScene scene([] { Equip(0); }, 1);
-    const std::vector<Enemy*> enemies = PlaceEnemies({2, 6}, 0);
+    const std::vector<Enemy*> enemies = PlaceEnemies({2, 6}, kAsGoodAsStanding);
     scene.runtime().RunFrames(5);
     PlayerProfile::screenWidthInWorldUnits = 17.78f;  // the drop well inside the edges
     const int before = PlayerProfile::levelRewardFromBonus;

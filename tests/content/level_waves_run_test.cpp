@@ -1,15 +1,21 @@
-// A shipped level played from the splash: its waves bring every enemy in, each is shot dead as it
+// Shipped levels played through: their waves bring every enemy in, each is shot dead as it
 // appears, and the level is won 4 s after the last kill.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "battle/enemies/smart_enemy_grounded.h"
 #include "battle/state/game_manager.h"
 #include "battle/waves/level_enemy_manager.h"
+#include "battle/waves/level_wave.h"
+#include "battle/waves/wave_scene.h"
 #include "content/scenes/scene_registry.h"
 #include "core/profile/player_profile.h"
 #include "engine/engine.h"
@@ -96,4 +102,70 @@ TEST(LevelWavesRun, TheProgramLogsTheLevelsTotalAndEachEnemyItBringsIn) {
     EXPECT_LE(lines, std::stoi(total[1]));
     // The battlefield is drawn.
     EXPECT_GE(lastwall::testing::DistinctColours(run.shot()), 32);
+}
+
+namespace {
+
+// The row of `level` in the level table: its cells by column name.
+std::map<std::string, std::string> LevelRow(int level) {
+    std::ifstream in(lastwall::testing::SourceDir() + "/content/tables/levelsData.tsv");
+    const auto cells = [](const std::string& line) {
+        std::vector<std::string> out;
+        std::stringstream stream(line);
+        for (std::string cell; std::getline(stream, cell, '\t');) out.push_back(cell);
+        return out;
+    };
+    std::vector<std::string> names;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (++number == 10) names = cells(line);
+        if (number <= 10) continue;
+        const std::vector<std::string> row = cells(line);
+        if (row.empty() || row[0] != std::to_string(level)) continue;
+        std::map<std::string, std::string> byName;
+        for (size_t i = 0; i < row.size() && i < names.size(); ++i) byName[names[i]] = row[i];
+        return byName;
+    }
+    return {};
+}
+
+}  // namespace
+
+// Later shipped levels played through with every enemy shot as it comes (difficulty divisor 1):
+// the spawn lines show the table's waves and its count of each kind, and the level is won.
+TEST(LevelWavesRun, LaterLevelsBringTheTablesWavesAndEnemiesOfEachKind) {
+    for (int level : {20, 30, 60, 100}) {
+        SCOPED_TRACE(level);
+        const std::map<std::string, std::string> row = LevelRow(level);
+        ASSERT_FALSE(row.empty());
+        lastwall::testing::LogCapture log;
+        lastwall::testing::WaveScene scene({}, level);
+        auto* holder = engine::CreateObject("Holder")->AddComponent<LevelWave>();
+        scene.waves().EnemyWaves = holder->GetLevelWavesForNum(level)->Waves2;
+        ASSERT_TRUE(scene.battle.runtime().RunUntil(
+            [&] {
+                lastwall::testing::WaveScene::KillAll();
+                return GameManager::Instance->State() == GameState::Success;
+            },
+            600));
+        std::set<int> waves;
+        std::map<int, int> perKind;
+        const std::regex spawned(R"(SpawnWaveEnemy:: _id\((\d+)-\d+-\d+\):: unit (\d))");
+        for (const std::string& line : log.lines) {
+            std::smatch match;
+            if (!std::regex_search(line, match, spawned)) continue;
+            waves.insert(std::stoi(match[1]));
+            ++perKind[std::stoi(match[2])];
+        }
+        // A wave whose every share cuts to nothing brings no enemy; the last carries the rest.
+        const int wavesCount = std::stoi(row.at("waves_count"));
+        ASSERT_FALSE(waves.empty());
+        EXPECT_EQ(*waves.rbegin(), wavesCount - 1);
+        EXPECT_EQ(log.Count("brings no enemy: it is skipped"),
+                  wavesCount - static_cast<int>(waves.size()));
+        for (int kind = 0; kind < content::kEnemyKinds; ++kind) {
+            const std::string count = row.at("ut_" + std::to_string(kind) + "_count");
+            EXPECT_EQ(perKind[kind], count.empty() ? 0 : std::stoi(count)) << "kind " << kind;
+        }
+    }
 }

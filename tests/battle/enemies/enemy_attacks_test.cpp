@@ -122,17 +122,21 @@ TEST(EnemyMeleeAttack, TheContinuesPauseDoesNotCountTowardTheCooldown) {
     EXPECT_NEAR(melee->lastShoot - first, 3 + 1.6f, 0.05f);
 }
 
-TEST(EnemyMeleeAttack, BadUnitRowValuesAreHeld) {
+TEST(EnemyAttacks, BadUnitRowValuesAreHeld) {
     CombatScene scene;
     Row(scene, 0).dealDamage = -5;
     Row(scene, 0).criticalPercent = 140;
+    Row(scene, 6).dealDamage = 0;
+    Row(scene, 6).attackType = ATTACKTYPE::THROW;
     engine::LogCapture log;
-    SmartEnemyGrounded* enemy = scene.Spawn(0, 5);
-    auto* melee = enemy->GetComponent<EnemyMeleeAttack>();
-    EXPECT_EQ(melee->dealDamage, 0);
+    auto* melee = scene.Spawn(0, 5)->GetComponent<EnemyMeleeAttack>();
+    EXPECT_EQ(melee->dealDamage, 20) << "the blow's own damage";
     EXPECT_EQ(melee->criticalPercent, 100);
-    EXPECT_EQ(log.Count("dealDamage -5 is below 0"), 1);
+    EXPECT_EQ(log.Count("unit 0 dealDamage -5 is not above 0: 20 is used"), 1);
     EXPECT_EQ(log.Count("criticalPercent 140 is outside 0 to 100"), 1);
+    auto* thrower = scene.Spawn(6, 3)->GetComponent<EnemyThrowAttack>();
+    EXPECT_EQ(thrower->damage, 30) << "the throw's own damage";
+    EXPECT_EQ(log.Count("unit 6 dealDamage 0 is not above 0: 30 is used"), 1);
 }
 
 TEST(EnemyAttacks, ASpawnGroupsExtraAttackCountsOncePerSpawn) {

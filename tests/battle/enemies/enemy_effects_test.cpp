@@ -35,8 +35,9 @@ void Begin(Enemy* enemy, Start start) {
 // A walker standing far from the wall with plenty of health.
 SmartEnemyGrounded* Standing(CombatScene& scene, int health = 1000) {
     scene.setup->unitsInfoList[0].health = health;
-    scene.setup->unitsInfoList[0].walkSpeed = 0;
-    return scene.Spawn(0, 5);
+    SmartEnemyGrounded* enemy = scene.Spawn(0, 5);
+    enemy->moveSpeed = 0;
+    return enemy;
 }
 
 }  // namespace

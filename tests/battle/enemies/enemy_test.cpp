@@ -2,6 +2,7 @@
 // the battle's pause, reuse from the pool and the unit row's bad values, on the real templates.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -183,21 +184,45 @@ TEST(Enemy, TheStuckDeathGuardRepeatsTheLookNeverTheBookkeeping) {
 
 TEST(Enemy, BadUnitValuesAndSettingsReadSafely) {
     EnemyScene scene;
-    UnitData& row = scene.setup->unitsInfoList[1];
-    row.health = 0;
-    row.walkSpeed = -2;
-    row.radiusCheck = -1;
+    struct Case {
+        int unitId;
+        int health;
+        float walkSpeed;
+        const char* healthLine;
+        const char* walkLine;
+    };
+    const Case cases[] = {
+        {1, 0, -2, "unit 1 health 0 is not above 0: 100 is used",
+         "unit 1 walkSpeed -2 is not a number above 0: 3 is used"},
+        {2, -40, std::numeric_limits<float>::quiet_NaN(), "unit 2 health -40",
+         "unit 2 walkSpeed nan"},
+        {3, 140, 0, nullptr, "unit 3 walkSpeed 0 is not"},
+        {5, 220, std::numeric_limits<float>::infinity(), nullptr, "unit 5 walkSpeed inf"},
+    };
+    scene.setup->unitsInfoList[1].radiusCheck = -1;
     PlrRemoteSettings::healthHelmet = -5;
     LogCapture log(false);
-    SmartEnemyGrounded* enemy = scene.Spawn(1);
-    EXPECT_EQ(enemy->health, 1);
-    EXPECT_FLOAT_EQ(enemy->moveSpeed, 0);
-    EXPECT_FLOAT_EQ(enemy->unitInfo.radiusCheck, 0);
-    EXPECT_FLOAT_EQ(enemy->currentHealthHelmet, 0);
-    EXPECT_EQ(log.Count("unit 1 health 0"), 1);
-    EXPECT_EQ(log.Count("unit 1 walkSpeed -2"), 1);
+    std::vector<SmartEnemyGrounded*> enemies;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unitId);
+        UnitData& row = scene.setup->unitsInfoList[static_cast<size_t>(c.unitId)];
+        row.health = c.health;
+        row.walkSpeed = c.walkSpeed;
+        SmartEnemyGrounded* enemy = scene.Spawn(c.unitId);
+        enemies.push_back(enemy);
+        EXPECT_EQ(enemy->health, c.healthLine ? 100 : c.health);
+        EXPECT_FLOAT_EQ(enemy->currentHealth, static_cast<float>(enemy->health));
+        EXPECT_FLOAT_EQ(enemy->moveSpeed, 3);
+        EXPECT_FLOAT_EQ(enemy->model->walkAnimSpeedParam, 3) << "the walk loop's speed too";
+        if (c.healthLine) {
+            EXPECT_EQ(log.Count(c.healthLine), 1);
+        }
+        EXPECT_EQ(log.Count(c.walkLine), 1);
+    }
+    EXPECT_FLOAT_EQ(enemies.front()->unitInfo.radiusCheck, 0);
+    EXPECT_FLOAT_EQ(enemies.front()->currentHealthHelmet, 0);
     EXPECT_EQ(log.Count("unit 1 radiusCheck -1"), 1);
-    EXPECT_EQ(log.Count("healthHelmet -5"), 1);
+    EXPECT_EQ(log.Count("healthHelmet -5"), 4) << "one line a reset";
 
     // A divisor of 0 reads 1.12: the zone stays where it was.
     PlrRemoteSettings::headShotMoreParam = 0;

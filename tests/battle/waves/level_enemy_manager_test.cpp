@@ -3,6 +3,7 @@
 // the level's end by victory or defeat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -13,101 +14,16 @@
 #include "battle/ui/ui_ui.h"
 #include "battle/waves/game_level_setup.h"
 #include "battle/waves/level_enemy_manager.h"
+#include "battle/waves/wave_scene.h"
 #include "content/templates/enemies.h"
-#include "support/battle_scene.h"
+#include "engine/physics/collider2d.h"
 #include "support/log_capture.h"
 
 using namespace lastwall;
-using lastwall::testing::BattleScene;
+using lastwall::testing::Group;
 using lastwall::testing::LogCapture;
-
-namespace {
-
-EnemySpawn Group(int unitId, int count, float wait = 0) {
-    EnemySpawn group;
-    group.enemyId = static_cast<int16_t>(unitId);
-    group.numberEnemy = count;
-    group.wait = wait;
-    group.randomSpeed = false;
-    return group;
-}
-
-EnemyWave2 Wave(std::vector<EnemySpawn> groups, float wait = 2, float length = 4) {
-    EnemyWave2 wave;
-    wave.wait = wait;
-    wave.lenghtWaveSecond = length;
-    wave.enemySpawns = std::move(groups);
-    return wave;
-}
-
-// The defence scene of `level` with the run's level setup (every enemy kind and the unit rows of
-// the shipped table) and the given waves in place of the level's; `prepare` sets the profile's
-// difficulty lists before the scene starts. The waves begin 3 s after the level starts.
-struct WaveScene {
-    explicit WaveScene(
-        std::vector<EnemyWave2> waves, int level = 3, const std::function<void()>& prepare = [] {})
-        : battle(
-              [&] {
-                  PlayerProfile::levelsCorrectParams.clear();
-                  PlayerProfile::levelsHelmetCorrectParams.clear();
-                  prepare();
-              },
-              level) {
-        setup = engine::CreateObject("GameLevelSetup")->AddComponent<GameLevelSetup>();
-        for (const engine::Template* unit : content::EnemyTemplates())
-            setup->enemyArray.push_back({unit->name, unit});
-        battle.runtime().Step();  // the unit rows
-        waves_ = LevelEnemyManager::Instance.get();
-        waves_->EnemyWaves = std::move(waves);
-    }
-    ~WaveScene() {
-        PlayerProfile::levelsCorrectParams.clear();
-        PlayerProfile::levelsHelmetCorrectParams.clear();
-    }
-
-    LevelEnemyManager& waves() { return *waves_; }
-    void RunSeconds(float seconds) { battle.RunSeconds(seconds); }
-
-    // The living enemies the waves have brought onto the field, or every living enemy.
-    static std::vector<SmartEnemyGrounded*> Alive(bool fromWaves = true) {
-        std::vector<SmartEnemyGrounded*> alive;
-        std::set<engine::GameObject*> spawned;
-        for (const auto& copy : LevelEnemyManager::Instance->listEnemySpawned)
-            spawned.insert(copy.get());
-        for (auto* enemy : engine::FindObjectsOfType<SmartEnemyGrounded>())
-            if (enemy->enemyState != ENEMYSTATE::DEATH && enemy->isPlaying &&
-                (!fromWaves || spawned.contains(enemy->gameObject())))
-                alive.push_back(enemy);
-        return alive;
-    }
-    // Shoots every living enemy dead; returns how many fell.
-    static int KillAll(bool fromWaves = true) {
-        int killed = 0;
-        for (auto* enemy : Alive(fromWaves)) {
-            enemy->TakeDamage(1e6f, {0, 0}, enemy->transform()->position().xy(), nullptr,
-                              BODYPART::BODY, nullptr, WEAPON_EFFECT::NONE);
-            ++killed;
-        }
-        return killed;
-    }
-    // Kills each enemy as it appears for `seconds`; returns the kills.
-    int KillAsTheyCome(float seconds) {
-        int killed = 0;
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            battle.runtime().Step();
-            killed += KillAll();
-        }
-        return killed;
-    }
-
-    BattleScene battle;
-    GameLevelSetup* setup = nullptr;
-
-private:
-    LevelEnemyManager* waves_ = nullptr;
-};
-
-}  // namespace
+using lastwall::testing::Wave;
+using lastwall::testing::WaveScene;
 
 TEST(LevelEnemyManager, ScalesEveryGroupByTheDivisorAndWinsOnceAllAreKilled) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -213,6 +129,21 @@ TEST(LevelEnemyManager, HelmetsAreRolledForEachWavesFirstGroup) {
     }
 }
 
+TEST(LevelEnemyManager, MinersComeUpWhereTheHerosShotsReachAllOfThem) {
+    PlayerProfile::screenWidthInWorldUnits = 8.89f;  // 1280 x 720: shots reach x = 8.89 / 2 + 1
+    const float reach = 8.89f / 2 + 1;
+    WaveScene scene({Wave({Group(PlayerProfile::minerId, 24)}, 1, 3)});
+    ASSERT_TRUE(scene.battle.runtime().RunUntil(
+        [&] { return scene.waves().listEnemySpawned.size() == 24; }, 20));
+    float leftmost = reach;
+    for (auto* miner : WaveScene::Alive()) {
+        const engine::Bounds body = miner->GetComponent<engine::BoxCollider2D>()->bounds();
+        EXPECT_LE(body.center.x + body.extents.x, reach + 1e-4f) << miner->setNum;
+        leftmost = std::min(leftmost, miner->transform()->position().x);
+    }
+    EXPECT_LT(leftmost, 3) << "they still come up all over their strip";
+}
+
 TEST(LevelEnemyManager, AnUnknownUnitIdBecomesOneRandomKindForTheWholeGroup) {
     for (int id : {9, -1}) {
         SCOPED_TRACE(id);
@@ -254,14 +185,43 @@ TEST(LevelEnemyManager, ALevelWithNothingToKillIsWonOnceItsWavesHaveStarted) {
     WaveScene scene({Wave({negative, Group(1, 1)}, 1, 2)}, 3, [] {
         PlayerProfile::levelsCorrectParams = {1, 1, 1.6f};
     });
-    // The level starts 3 s in; the wave waits 1 / 1.6 s and 1.5 s, then victory 4 s later.
-    scene.RunSeconds(8.9f);
+    // The level starts 3 s in; its one wave brings nobody and is skipped; victory 4 s later.
+    scene.RunSeconds(6.9f);
     EXPECT_EQ(log.Count("GameManager Victory"), 0);
-    scene.RunSeconds(0.5f);
+    scene.RunSeconds(0.3f);
     EXPECT_EQ(log.Count("GameManager Victory"), 1);
     EXPECT_EQ(log.Count("count -3 is below 0: 0 is used"), 1);
     EXPECT_EQ(log.Count("wait -2 is below 0: 0 is used"), 1);
+    EXPECT_EQ(log.Count("wave 0 brings no enemy: it is skipped"), 1);
     EXPECT_EQ(scene.waves().currentSpawn, 0);
+}
+
+TEST(LevelEnemyManager, AWaveOfNoEnemiesIsSkippedAndTheLevelStillEnds) {
+    struct Case {
+        const char* name;
+        std::vector<EnemyWave2> waves;
+        const char* skipped;
+    };
+    const Case cases[] = {
+        {"an empty first wave",
+         {Wave({Group(0, 0)}, 30, 30), Wave({Group(1, 2)}, 1, 2)},
+         "wave 0 brings no enemy"},
+        {"an empty wave between two",
+         {Wave({Group(0, 1)}, 1, 1), Wave({}, 30, 30), Wave({Group(1, 1)}, 1, 1)},
+         "wave 1 brings no enemy"},
+        {"an empty last wave",
+         {Wave({Group(0, 2)}, 1, 2), Wave({Group(2, 0)}, 30, 30)},
+         "wave 1 brings no enemy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        WaveScene scene(c.waves);
+        // Without the empty wave's 30 s the level is over well within 20 s.
+        EXPECT_EQ(scene.KillAsTheyCome(20), 2);
+        EXPECT_EQ(log.Count(c.skipped), 1);
+        EXPECT_EQ(log.Count("GameManager Victory"), 1);
+    }
 }
 
 TEST(LevelEnemyManager, ADefeatEndsTheWaves) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -62,4 +63,23 @@ TEST(Async, DelayWhenAnyAndAWorkerResultAwaitedByARoutine) {
     EXPECT_EQ(winner, 1);
     EXPECT_EQ(workerValue, 42);
     EXPECT_GE(finishedFrame, 30);
+}
+
+TEST(Workers, TheLastRuntimesEndStopsAndJoinsTheWorkers) {
+    std::atomic<bool> sawTheStop = false;
+    {
+        Runtime outer;
+        {
+            Runtime inner;
+            RunOnWorker<int>([&] {
+                while (!Workers::Stopping())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                sawTheStop = true;
+                return 0;
+            });
+        }
+        EXPECT_FALSE(sawTheStop);
+    }
+    EXPECT_TRUE(sawTheStop);
+    EXPECT_FALSE(Workers::Stopping());
 }

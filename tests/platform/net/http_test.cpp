@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "engine/engine.h"
@@ -110,6 +112,26 @@ TEST(HttpGetAsync, OfflineFailsWithoutARequestButNotInsideTheCall) {
     EXPECT_FALSE(request.Result().ok);
     EXPECT_FALSE(request.Result().error.empty());
     EXPECT_TRUE(server.Requests().empty());
+}
+
+// The threads of this process.
+std::size_t ThreadCount() {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                      std::filesystem::directory_iterator()));
+}
+
+TEST(HttpGetAsync, TheGamesEndStopsARequestASilentServerHolds) {
+    LoopbackServer server("");
+    const std::size_t threads = ThreadCount();
+    {
+        engine::Runtime runtime;
+        platform::HttpGetAsync(server.Url("/held"), {0, 0}, true);
+        ASSERT_TRUE(
+            lastwall::testing::StepUntil(runtime, [&] { return !server.Requests().empty(); }));
+        EXPECT_GT(ThreadCount(), threads);
+    }
+    EXPECT_EQ(ThreadCount(), threads);
 }
 
 TEST(ProbeGet, OnlineSucceedsWithoutARequest) {
