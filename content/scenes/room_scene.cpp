@@ -6,6 +6,7 @@
 #include "content/templates/floating_text.h"
 #include "content/templates/hero.h"
 #include "content/templates/room_templates.h"
+#include "content/templates/toast.h"
 #include "content/ui/ui_builder.h"
 #include "core/shell/spawn_system_helper.h"
 #include "engine/engine.h"
@@ -88,6 +89,8 @@ void BuildRoomScene(engine::Scene&) {
     AddHelpWindow();
     AddFloatingTexts();
     AddShotEffects();
+    // The rewarded buttons of the result panels say on it why no advertisement comes.
+    AddToast(50);
 }
 
 }  // namespace lastwall::content
