@@ -72,10 +72,13 @@ std::string ReadArguments(const std::vector<std::string>& arguments, SaveOptions
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
     SaveOptions options;
-    if (const std::string problem =
-            ReadArguments(std::vector<std::string>(argv + 1, argv + argc), options);
-        !problem.empty()) {
+    if (const std::string problem = ReadArguments(arguments, options); !problem.empty()) {
         std::cerr << "lastwall-save: " << problem << "\n" << kUsage;
         return 2;
     }

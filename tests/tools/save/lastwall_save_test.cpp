@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,10 @@ TEST(LastwallSave, BadOptionsAreRefusedAndWriteNothing) {
         EXPECT_EQ(RunTool(args, run.folder / "tool.txt"), 2);
         EXPECT_FALSE(std::filesystem::exists(data / "gameData.json"));
     }
+    EXPECT_EQ(RunTool("--help", run.folder / "tool.txt"), 0);
+    std::ifstream help(run.folder / "tool.txt");
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(help), {}).find("usage: lastwall-save"),
+              std::string::npos);
 }
 
 }  // namespace
