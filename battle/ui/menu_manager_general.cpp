@@ -5,8 +5,8 @@
 
 #include "battle/state/battle_services.h"
 #include "battle/state/game_manager.h"
-#include "battle/ui/mm_fade.h"
 #include "core/audio/sound_manager.h"
+#include "core/feedback/mm_fade.h"
 #include "core/profile/player_profile.h"
 #include "core/shell/quit_after_level.h"
 #include "engine/core/application.h"
