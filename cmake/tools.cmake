@@ -13,3 +13,8 @@ target_compile_definitions(lastwall-import PRIVATE
     LASTWALL_IMPORT_DATA_DIR="${CMAKE_BINARY_DIR}/import-data"
     LASTWALL_ROOMS_DIR="${CMAKE_SOURCE_DIR}/content/rooms"
     LASTWALL_DEFAULT_RESOURCE_DIR="${LASTWALL_RESOURCE_DIR}")
+
+# lastwall-save: a returning player's save in a data folder, where the scripts of tests/data
+# that start at the home screen begin.
+add_executable(lastwall-save tools/save/main.cpp)
+target_link_libraries(lastwall-save PRIVATE game)

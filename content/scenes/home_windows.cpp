@@ -114,13 +114,13 @@ void AddEnergyGemOffer(engine::GameObject* buyWindow) {
     engine::Transform* frame = buyWindow->transform()->Find("Panel");
     if (!frame) return;
     // The advertisement offer moves left to make room.
-    if (engine::Transform* ad = buyWindow->transform()->Find("AdButton"))
-        ad->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-130, -186});
+    if (engine::Transform* ad = frame->Find("AdButton"))
+        ad->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-150, -170});
     engine::Transform* offer = MakeRect(frame, "_PanelEnergyBuy", Place::Stretch())->transform();
     PriceButton(offer, "_ButtonBuyGreen_GemBig", "_Panel",
-                Place::At({0.5f, 0.5f}, {130, -186}, {220, 72}));
-    // The energy bought, on a badge at the button's corner.
-    const Place badge = Place::At({0.5f, 0.5f}, {236, -156}, {76, 40});
+                Place::At({0.5f, 0.5f}, {100, -170}, {220, 72}));
+    // The energy bought, on a badge beside the button, inside the window's border.
+    const Place badge = Place::At({0.5f, 0.5f}, {254, -170}, {76, 40});
     MakeImage(offer, "_Badge", "Sprites/button_yellow", badge)->raycastTarget = false;
     MakeText(offer, "_Text_numEnergy", "+0", 26, badge, engine::TextAnchor::MiddleCenter, kHomeInk)
         ->raycastTarget = false;

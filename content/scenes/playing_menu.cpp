@@ -176,6 +176,8 @@ void AddPausePanel(MenuManager& menu, engine::Transform* safe) {
     menu.UI_ConfirmGiveUpWindow = confirm;
 }
 
+// The result panels' frames stand below the energy bar of the screen's top left corner, and
+// every button lies inside its frame's border.
 void AddVictoryPanel(MenuManager& menu, engine::Transform* safe) {
     engine::GameObject* panel = Panel(safe, "VictotyUI");
     menu.VictotyUI = panel;
@@ -183,11 +185,11 @@ void AddVictoryPanel(MenuManager& menu, engine::Transform* safe) {
     MakeImage(panel->transform(), "Shadow", "", Place::Stretch(), kDim);
     engine::GameObject* body = Panel(panel->transform(), "VictoryPanel");
     victory->victoryPanel = body;
-    engine::Transform* frame = Frame(body->transform(), {640, 600}, {0, 10});
-    victory->Text_ttlDay = Label(frame, "Title", "LEVEL {0} CLEARED", 40, {0, 240}, {560, 60});
+    engine::Transform* frame = Frame(body->transform(), {640, 560}, {0, -40});
+    victory->Text_ttlDay = Label(frame, "Title", "LEVEL {0} CLEARED", 40, {0, 215}, {560, 56});
     engine::GameObject** stars[] = {&victory->Star1, &victory->Star2, &victory->Star3};
     for (int i = 0; i < 3; ++i) {
-        const engine::Vec2 at{(i - 1) * 130.0f, i == 1 ? 150.0f : 130.0f};
+        const engine::Vec2 at{(i - 1) * 130.0f, i == 1 ? 135.0f : 120.0f};
         const engine::Vec2 size = i == 1 ? engine::Vec2{130, 130} : engine::Vec2{110, 110};
         MakeImage(frame, "StarSlot" + std::to_string(i + 1), "Sprites/star_empty",
                   Place::At({0.5f, 0.5f}, at, size));
@@ -196,31 +198,31 @@ void AddVictoryPanel(MenuManager& menu, engine::Transform* safe) {
                         ->gameObject();
     }
     victory->ParamVictoryKilled =
-        ResultRow(frame, "Killed", "Zombies killed", 50, &victory->Text_VictoryKilled);
+        ResultRow(frame, "Killed", "Zombies killed", 40, &victory->Text_VictoryKilled);
     victory->ParamVictoryEarned =
-        ResultRow(frame, "Earned", "Coins earned", 5, &victory->Text_VictoryEarned);
+        ResultRow(frame, "Earned", "Coins earned", 0, &victory->Text_VictoryEarned);
     victory->ParamVictoryBonus =
         ResultRow(frame, "Bonus", "Star bonus", -40, &victory->Text_VictoryBonus);
     victory->ParamVictoryAllRevard =
-        ResultRow(frame, "Total", "Total", -85, &victory->Text_VictoryAllRevard);
-    victory->Text_PlayerCoins = CoinsLabel(frame, {0, -140});
-    engine::GameObject* buttons = Panel(panel->transform(), "PanelButtons");
+        ResultRow(frame, "Total", "Total", -80, &victory->Text_VictoryAllRevard);
+    victory->Text_PlayerCoins = CoinsLabel(frame, {0, -125});
+    engine::GameObject* buttons = Panel(frame, "PanelButtons");
     victory->PanelButtons = buttons;
     engine::Button* home = IconButton(buttons->transform(), "Menu", "Sprites/icon_home",
-                                      Place::At({0.5f, 0.5f}, {-210, -250}, {100, 100}));
+                                      Place::At({0.5f, 0.5f}, {-200, -205}, {84, 84}));
     OnClick(home, [&menu] { menu.But_LoadHomeMenuScene(); });
     victory->Menu = home->gameObject();
     engine::Button* restart = IconButton(buttons->transform(), "Restart", "Sprites/icon_restart",
-                                         Place::At({0.5f, 0.5f}, {-90, -250}, {100, 100}));
+                                         Place::At({0.5f, 0.5f}, {-100, -205}, {84, 84}));
     OnClick(restart, [&menu] { menu.RestarLevel(); });
     victory->Restart = restart->gameObject();
     engine::Button* next = MakeButton(buttons->transform(), "Next", "Sprites/button_green", "NEXT",
-                                      Place::At({0.5f, 0.5f}, {110, -250}, {240, 90}));
+                                      Place::At({0.5f, 0.5f}, {120, -205}, {220, 80}));
     OnClick(next, [&menu] { menu.LoadNextLevel(); });
     victory->Next = next->gameObject();
     // Beside the player's coins, shown with the buttons.
     RewardedButtons<RewardedAdsButton>(buttons->transform(), "DoubleCoins",
-                                       Place::At({0.5f, 0.5f}, {215, -130}, {170, 64}), "x2",
+                                       Place::At({0.5f, 0.5f}, {205, -125}, {140, 56}), "x2",
                                        "x2 FREE");
     panel->SetActive(false);
 }
@@ -230,28 +232,27 @@ void AddDefeatPanel(MenuManager& menu, engine::Transform* safe) {
     menu.FailUI = panel;
     auto* defeat = panel->AddComponent<Menu_GameOver>();
     MakeImage(panel->transform(), "Shadow", "", Place::Stretch(), kDim);
-    engine::Transform* frame = Frame(panel->transform(), {620, 520}, {0, 20});
-    Label(frame, "Title", "THE WALL HAS FALLEN", 40, {0, 190}, {560, 60},
+    engine::Transform* frame = Frame(panel->transform(), {620, 500}, {0, -40});
+    Label(frame, "Title", "THE WALL HAS FALLEN", 40, {0, 185}, {560, 56},
           engine::TextAnchor::MiddleCenter, {0.6f, 0.08f, 0.05f, 1});
     defeat->ParamVictoryKilled =
-        ResultRow(frame, "Killed", "Zombies killed", 90, &defeat->Text_VictoryKilled);
+        ResultRow(frame, "Killed", "Zombies killed", 100, &defeat->Text_VictoryKilled);
     defeat->ParamVictoryEarned =
-        ResultRow(frame, "Earned", "Coins earned", 40, &defeat->Text_VictoryEarned);
+        ResultRow(frame, "Earned", "Coins earned", 55, &defeat->Text_VictoryEarned);
     defeat->ParamVictoryAllRevard =
-        ResultRow(frame, "Total", "Total", -10, &defeat->Text_VictoryAllRevard);
-    defeat->Text_PlayerCoins = CoinsLabel(frame, {0, -80});
-    engine::Button* home = IconButton(panel->transform(), "HomeButton", "Sprites/icon_home",
-                                      Place::At({0.5f, 0.5f}, {-215, -170}, {100, 100}));
+        ResultRow(frame, "Total", "Total", 10, &defeat->Text_VictoryAllRevard);
+    defeat->Text_PlayerCoins = CoinsLabel(frame, {0, -40});
+    engine::Button* home = IconButton(frame, "HomeButton", "Sprites/icon_home",
+                                      Place::At({0.5f, 0.5f}, {-215, -170}, {84, 84}));
     OnClick(home, [&menu] { menu.But_LoadHomeMenuScene(); });
     defeat->but_GoToMainMenu = home->gameObject();
-    engine::Button* again = MakeButton(panel->transform(), "AgainButton", "Sprites/button_green",
-                                       "AGAIN", Place::At({0.5f, 0.5f}, {-55, -170}, {240, 90}));
+    engine::Button* again = MakeButton(frame, "AgainButton", "Sprites/button_green", "AGAIN",
+                                       Place::At({0.5f, 0.5f}, {-55, -170}, {220, 80}));
     OnClick(again, [&menu] { menu.RestarLevel(); });
     defeat->btnAgain = again->gameObject();
     menu.btnAgain = again->gameObject();
-    RewardedButtons<RewardedAdsButton>(panel->transform(), "DoubleCoins",
-                                       Place::At({0.5f, 0.5f}, {180, -170}, {180, 90}), "x2",
-                                       "x2 FREE");
+    RewardedButtons<RewardedAdsButton>(
+        frame, "DoubleCoins", Place::At({0.5f, 0.5f}, {175, -170}, {170, 80}), "x2", "x2 FREE");
     panel->SetActive(false);
 }
 

@@ -54,7 +54,9 @@ constexpr TabInfo kTabs[] = {
 
 // A horizontally scrolling row of `count` cards; returns the cards' parent.
 engine::GameObject* MakeCardRow(Transform* panel, int count) {
-    engine::RectTransform* view = MakeRect(panel, "Cards", Place::At({0, 1}, {5, -5}, {955, 330}));
+    // As wide as the panel: a narrower screen shows fewer cards at a time.
+    engine::RectTransform* view =
+        MakeRect(panel, "Cards", Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {-10, 330}});
     view->gameObject()->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
     view->gameObject()->AddComponent<engine::RectMask2D>();
     engine::RectTransform* content =
@@ -69,6 +71,11 @@ engine::GameObject* MakeCardRow(Transform* panel, int count) {
     scroll->content = content;
     scroll->vertical = false;
     return content->gameObject();
+}
+
+// The clear button in a filled slot's top right corner, inside its frame.
+Place ClearPlace() {
+    return Place::At({1, 1}, {-6, -6}, {30, 30});
 }
 
 engine::RectTransform* MakeSlotFrame(Transform* row, const std::string& name, int index) {
@@ -132,8 +139,7 @@ void MakeWeaponSlots(Transform* row) {
         slot->GoClipsUnlimit =
             MakeText(clips->transform(), "GoClipsUnlimit", "∞", 24, Place::Stretch())->gameObject();
         engine::Button* clear =
-            MakeButton(inSlot->transform(), "ButClearSlot", "Sprites/icon_close", "",
-                       Place::At({1, 1}, {4, 4}, {34, 34}));
+            MakeButton(inSlot->transform(), "ButClearSlot", "Sprites/icon_close", "", ClearPlace());
         clear->onClick.AddListener([slot] { slot->ButClearSlot(); });
         slot->iconCleanButton = clear->GetComponent<engine::Image>();
         engine::Button* coins = nullptr;
@@ -165,8 +171,8 @@ void MakeItemSlots(Transform* row, TYPE_ITEM kind, int count, const std::string&
                                       Place::At({0.5f, 0}, {0, 4}, {100, 24}));
         slot->countAmmo = ammo->gameObject();
         slot->itemAmmo = ammo;
-        engine::Button* clear = MakeButton(t, "ButClearSlot", "Sprites/icon_close", "",
-                                           Place::At({1, 1}, {4, 4}, {34, 34}));
+        engine::Button* clear =
+            MakeButton(t, "ButClearSlot", "Sprites/icon_close", "", ClearPlace());
         clear->onClick.AddListener([slot] { slot->ButClearSlot(); });
         slot->clearButton = clear->gameObject();
         engine::Button *coins = nullptr, *gems = nullptr;
@@ -182,9 +188,25 @@ engine::GameObject* MakePanel(Transform* area, const char* name) {
 }
 
 Transform* MakeSlotRow(engine::GameObject* panel) {
-    engine::Image* row = MakeImage(panel->transform(), "Slots", "",
-                                   Place::At({0, 0}, {5, 5}, {955, 140}), {0, 0, 0, 0.25f});
+    engine::Image* row =
+        MakeImage(panel->transform(), "Slots", "",
+                  Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {-10, 140}}, {0, 0, 0, 0.25f});
     return row->transform();
+}
+
+// Tab i of four sharing the strip between the hero's frame and the close button, which
+// follows the shop's width; `grow` widens it (a glow around the tab).
+Place TabPlace(int i, float top, float grow, float height) {
+    constexpr float kLeft = 260, kRight = 72, kGap = 10;
+    // Left edge: i/4 of the shop's width plus kLeft - i/4 of the fixed parts; right edge the
+    // same for i + 1, less the gap.
+    const float share = (kLeft + kRight) / 4;
+    const float left = kLeft - i * share, right = kLeft - (i + 1) * share - kGap;
+    return Place{{i / 4.0f, 1},
+                 {(i + 1) / 4.0f, 1},
+                 {0.5f, 1},
+                 {(left + right) / 2, top},
+                 {right - left + grow, height}};
 }
 
 void MakeTabs(ShopManager& shop, Transform* root, Transform* area) {
@@ -194,13 +216,11 @@ void MakeTabs(ShopManager& shop, Transform* root, Transform* area) {
         const TabInfo& tab = kTabs[i];
         engine::GameObject* panel = MakePanel(area, tab.panel);
         shop.shopPanels.emplace_back(panel);
-        engine::Image* light =
-            MakeImage(root, std::string("Light") + tab.panel, "",
-                      Place::At({0, 1}, {256.0f + i * 214, -2}, {212, 68}), {1, 0.9f, 0.4f, 0.35f});
+        engine::Image* light = MakeImage(root, std::string("Light") + tab.panel, "",
+                                         TabPlace(i, -2, 8, 68), {1, 0.9f, 0.4f, 0.35f});
         shop.*tab.light = light->gameObject();
-        engine::Button* button =
-            MakeButton(root, std::string("Tab") + tab.panel, "Sprites/button_grey", "",
-                       Place::At({0, 1}, {260.0f + i * 214, -8}, {204, 56}));
+        engine::Button* button = MakeButton(root, std::string("Tab") + tab.panel,
+                                            "Sprites/button_grey", "", TabPlace(i, -8, 0, 56));
         MakeKeyText(button->transform(), "Text", tab.titleKey, 22, Place::Stretch(6, 4, 6, 4));
         shop.*tab.button = button->GetComponent<engine::Image>();
         button->onClick.AddListener([&shop, panel] { shop.SwichPanel(panel); });
@@ -221,7 +241,7 @@ CoinsManager* MakeCoinPackCard(Transform* row, int productId) {
         MakeText(t, "TEXTCountCoins", "", 28, Place::At({0.5f, 0.5f}, {0, 10}, {140, 40}),
                  engine::TextAnchor::MiddleCenter);
     pack->TextDescription =
-        MakeKeyText(t, "TextDescription", "", 13, Place::At({0.5f, 0}, {0, 78}, {142, 34}));
+        MakeKeyText(t, "TextDescription", "", 14, Place::At({0.5f, 0}, {0, 76}, {142, 34}));
     return pack;
 }
 
@@ -297,7 +317,8 @@ void AddShopUI(MainMenuHomeScene& home, Transform* menu) {
                                       Place::Stretch(16, 12, 16, 140), {0.85f, 0.9f, 1, 1});
     Transform* root = shopUI->transform();
     auto* shop = shopUI->gameObject()->AddComponent<ShopManager>();
-    engine::RectTransform* area = MakeRect(root, "Panels", Place::At({0, 0}, {262, 8}, {965, 490}));
+    // Right of the hero's frame, under the tabs, as wide as the shop allows.
+    engine::RectTransform* area = MakeRect(root, "Panels", Place::Stretch(262, 8, 21, 70));
     MakeTabs(*shop, root, area->transform());
     MakeShopHero(root);
 

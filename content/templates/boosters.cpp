@@ -90,7 +90,7 @@ void BuildBomb(engine::GameObject& go, EffectType type) {
 
 void BuildStrike(engine::GameObject& go, float size, float damage) {
     engine::GameObject* picture = engine::CreateObject("Picture", go.transform());
-    Picture(*picture, "Icons/Boosters/booster4", {size, size}, 72);
+    Picture(*picture, "Sprites/missile", {size, size}, 72);
     auto* fall = go.AddComponent<StrikeFall>();
     fall->picture = picture->transform();
     auto* strike = go.AddComponent<RocketController>();

@@ -58,17 +58,18 @@ void MakeEnergyBar(engine::Transform* root, Parts& parts) {
 engine::Image* MakeBubble(engine::Transform* panel, const std::string& name,
                           const std::string& key) {
     engine::Image* bubble =
-        MakeImage(panel, name, "Sprites/panel_frame", Place::At({0.5f, 0.5f}, {0, -88}, {560, 104}),
+        MakeImage(panel, name, "Sprites/panel_frame", Place::At({0.5f, 0.5f}, {0, -78}, {560, 96}),
                   {1, 0.95f, 0.75f, 1});
     MakeLocalizedText(bubble->transform(), "Text", key, 26, Place::Stretch(20, 10, 20, 10))
         ->color = {0.2f, 0.16f, 0.1f, 1};
     return bubble;
 }
 
-// One energy point for a rewarded advertisement, below the bubbles; "..." while it waits for one.
-void MakeAdButton(engine::Transform* window) {
-    engine::Button* ad = MakeButton(window, "AdButton", "Sprites/button_green", "+1",
-                                    Place::At({0.5f, 0.5f}, {0, -186}, {220, 72}));
+// One energy point for a rewarded advertisement, on the panel below the bubbles; "..." while it
+// waits for one. The advertisement component sits on the window.
+void MakeAdButton(engine::Transform* window, engine::Transform* panel) {
+    engine::Button* ad = MakeButton(panel, "AdButton", "Sprites/button_green", "+1",
+                                    Place::At({0.5f, 0.5f}, {0, -170}, {220, 72}));
     MakeImage(ad->transform(), "Icon", "Sprites/icon_play", Place::At({0, 0.5f}, {16, 0}, {44, 44}))
         ->raycastTarget = false;
     engine::GameObject* label = ad->transform()->Find("Text")->gameObject();
@@ -108,7 +109,7 @@ void MakeBuyWindow(engine::Transform* root, Parts& parts) {
     MakeBubble(p, "_textEnergyBubble2", "_txtEnergyBubbleFull");
     parts.close = MakeButton(p, "ButtonClose", "Sprites/icon_close", "",
                              Place::At({1, 1}, {-14, -14}, {64, 64}));
-    MakeAdButton(window->transform());
+    MakeAdButton(window->transform(), p);
     parts.window = window->gameObject();
 }
 }  // namespace

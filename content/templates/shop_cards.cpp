@@ -22,6 +22,8 @@ using engine::TextAnchor;
 using engine::Transform;
 
 constexpr engine::Vec2 kCardSize{150, 330};
+// The smallest text size of the shop: 14 pixels at 720p.
+constexpr int kSmallestText = 14;
 // Ink on the light card frames.
 const Color kInk{0.22f, 0.16f, 0.1f, 1};
 const Color kSoftInk{0.45f, 0.36f, 0.26f, 1};
@@ -112,55 +114,58 @@ void BuildCard(engine::GameObject& go, ShopItemGeneric& card, const std::string&
     card.grayscaleMaterial = ShopGrayscaleMaterial();
     card.bgItem = MakeImage(root, "Bg", "Sprites/panel_frame", Place::Stretch());
     card.plateItem =
-        MakeImage(root, "Plate", "Sprites/label_plate", Place::At({0.5f, 1}, {0, -4}, {142, 36}));
+        MakeImage(root, "Plate", "Sprites/label_plate", Place::At({0.5f, 1}, {0, -4}, {146, 36}));
     card.nameItem =
-        MakeKeyText(card.plateItem->transform(), "Name", "", 17, Place::Stretch(4, 2, 4, 2));
+        MakeKeyText(card.plateItem->transform(), "Name", "", 17, Place::Stretch(2, 2, 2, 2));
     card.nameItem->color = kInk;
 
-    engine::Button* equip = MakeButton(root, "ButtonEquip", "", "", Centre(0, 78, 130, 110));
+    // From the bottom: the buy or upgrade button, the ammunition button and its count, the
+    // parameter rows, the level dots, the equip state and the icon under the name plate.
+    engine::Button* equip = MakeButton(root, "ButtonEquip", "", "", Centre(0, 79, 130, 88));
     equip->GetComponent<engine::Image>()->color = {1, 1, 1, 0};
     card.buttonEquip = equip;
-    MakeIcon(equip->transform(), card, Centre(0, 0, 256, 256), 0.4f);
+    MakeIcon(equip->transform(), card, Centre(0, 0, 256, 256), 0.36f);
     card.selectedIndicator =
-        MakeKeyText(root, "SelectedIndicator", "_ttlEquip", 14, Centre(0, 14, 140, 20))
+        MakeKeyText(root, "SelectedIndicator", "_ttlEquip", kSmallestText, Centre(0, 23, 140, 20))
             ->gameObject();
     card.selectedIndicator->GetComponent<engine::Text>()->color = kHint;
     card.checkboxEquip =
-        MakeKeyText(root, "CheckboxEquip", "_ttlEquipped", 14, Centre(0, 14, 140, 20))
+        MakeKeyText(root, "CheckboxEquip", "_ttlEquipped", kSmallestText, Centre(0, 23, 140, 20))
             ->gameObject();
     card.checkboxEquip->GetComponent<engine::Text>()->color = kGain;
     engine::Image* fresh = MakeImage(root, "IndicatorNew", "Sprites/button_red",
-                                     Place::At({0, 1}, {4, -44}, {46, 22}));
-    MakeText(fresh->transform(), "Text", "NEW", 13, Place::Stretch());
+                                     Place::At({0, 1}, {6, -46}, {50, 22}));
+    MakeText(fresh->transform(), "Text", "NEW", kSmallestText, Place::Stretch(2, 0, 2, 0));
     card.indicatorNew = fresh->gameObject();
 
-    MakeDots(root, card, Centre(0, -4, 140, 14));
-    card.damage_info = MakeRow(root, "DamageInfo", "_damage", Centre(0, -26, 136, 20), 14,
-                               card.currentRangeDamageDescription, card.currentRangeDamage,
-                               card.upgradeRangeDamageStep);
-    card.clipSize_info = MakeRow(root, "ClipSizeInfo", "_clipSize", Centre(0, -46, 136, 20), 14,
-                                 card.currentRangeClipSizeDescription, card.currentRangeClipSize,
-                                 card.upgradeRangeClipSize);
+    MakeDots(root, card, Centre(0, 4, 140, 14));
+    card.damage_info = MakeRow(root, "DamageInfo", "_damage", Centre(0, -15, 136, 20),
+                               kSmallestText, card.currentRangeDamageDescription,
+                               card.currentRangeDamage, card.upgradeRangeDamageStep);
+    card.clipSize_info = MakeRow(root, "ClipSizeInfo", "_clipSize", Centre(0, -35, 136, 20),
+                                 kSmallestText, card.currentRangeClipSizeDescription,
+                                 card.currentRangeClipSize, card.upgradeRangeClipSize);
     // A dark pill, so the count reads in its white or red.
     engine::Image* ammo = MakeImage(root, "AmmoCountObj", "Sprites/button_grey",
-                                    Centre(0, -68, 136, 24), {0.3f, 0.32f, 0.38f, 1});
+                                    Centre(0, -59, 136, 24), {0.3f, 0.32f, 0.38f, 1});
     card.ammoCountObj = ammo->gameObject();
-    MakeKeyText(ammo->transform(), "Title", ammoKey, 14, Place::At({0, 0.5f}, {6, 0}, {84, 22}))
+    MakeKeyText(ammo->transform(), "Title", ammoKey, kSmallestText,
+                Place::At({0, 0.5f}, {6, 0}, {84, 22}))
         ->alignment = TextAnchor::MiddleLeft;
     card.ammoCount = MakeText(ammo->transform(), "AmmoCount", "", 16,
-                              Place::At({1, 0.5f}, {0, 0}, {46, 22}), TextAnchor::MiddleRight);
+                              Place::At({1, 0.5f}, {-6, 0}, {40, 22}), TextAnchor::MiddleRight);
     AddPulse(card.ammoCount->gameObject(), "upgrade");
 
     engine::Text* price = nullptr;
     card.buttonAmmo = MakePriceButton(root, "ButtonAmmo", "Sprites/button_blue", ammoKey,
-                                      Place::At({0.5f, 0}, {0, 52}, {140, 36}), &price);
+                                      Place::At({0.5f, 0}, {0, 50}, {140, 40}), &price);
     card.priceAmmo = price;
     card.buttonUpgrade =
         MakePriceButton(root, "ButtonUpgrade", "Sprites/button_green", "_btnUpgrade",
-                        Place::At({0.5f, 0}, {0, 8}, {140, 40}), &price);
+                        Place::At({0.5f, 0}, {0, 6}, {140, 40}), &price);
     card.priceUp = price;
     card.buttonBuy = MakePriceButton(root, "ButtonBuy", "Sprites/button_green", "_btnBuy",
-                                     Place::At({0.5f, 0}, {0, 8}, {140, 40}), &price);
+                                     Place::At({0.5f, 0}, {0, 6}, {140, 40}), &price);
     card.priceBuy = price;
 
     engine::Image* locked =
@@ -173,11 +178,11 @@ void BuildCard(engine::GameObject& go, ShopItemGeneric& card, const std::string&
                                      Centre(0, -26, 140, 40), TextAnchor::MiddleCenter, kHint);
     card.buttonUnlock =
         MakePriceButton(locked->transform(), "ButtonUnlock", "Sprites/button_yellow", "_btnUnlock",
-                        Place::At({0.5f, 0}, {0, 6}, {140, 40}), &price);
+                        Place::At({0.5f, 0}, {0, 4}, {140, 40}), &price);
     card.priceUnlock = price;
     // Above the lock overlay: locked items show their details too.
     card.butInfoShow = MakeButton(root, "ButInfoShow", "Sprites/button_round", "i",
-                                  Place::At({1, 1}, {-4, -44}, {30, 30}));
+                                  Place::At({1, 1}, {-6, -44}, {36, 36}));
 }
 
 template <class Card>
@@ -216,7 +221,7 @@ Card* BuildPopup(Transform* parent, const std::string& name, const std::string& 
     card->TextInfoItem->alignment = TextAnchor::UpperLeft;
     card->TextInfoItem->color = kInk;
     MakeDots(f, *card, Place::At({1, 1}, {-40, -96}, {300, 16}));
-    const float x = -30, w = 300;
+    const float x = -30, w = 330;
     card->damage_info = MakeRow(f, "DamageInfo", "_damage", Place::At({1, 1}, {x, -124}, {w, 28}),
                                 20, card->currentRangeDamageDescription, card->currentRangeDamage,
                                 card->upgradeRangeDamageStep);
@@ -233,7 +238,7 @@ Card* BuildPopup(Transform* parent, const std::string& name, const std::string& 
     card->ammoCountObj = ammo->gameObject();
     card->clipCount_info = ammo->gameObject();
     MakeKeyText(ammo->transform(), "Title", ammoKey, 20,
-                Place::At({0, 0.5f}, {0, 0}, {w * 0.5f, 28}))
+                Place::At({0, 0.5f}, {8, 0}, {w * 0.3f, 28}))
         ->alignment = TextAnchor::MiddleLeft;
     card->ammoCount =
         MakeText(ammo->transform(), "AmmoCount", "", 20,
@@ -274,17 +279,23 @@ engine::Button* MakePriceButton(Transform* parent, const std::string& name,
     engine::RectTransform* group =
         MakeRect(rect->transform(), "VerticalGroup", Place::Stretch(4, 2, 4, 2));
     const float h = place.size.y - 4;
+    // The title takes the smallest readable size; the price what height is left.
+    const float titleHeight = titleKey.empty() ? 0 : std::max(kSmallestText + 2.0f, h * 0.42f);
     if (!titleKey.empty())
-        MakeKeyText(group->transform(), "Title", titleKey, static_cast<int>(h * 0.32f),
-                    Place::At({0.5f, 1}, {0, 0}, {place.size.x - 8, h * 0.42f}));
+        MakeKeyText(group->transform(), "Title", titleKey,
+                    std::max(kSmallestText, static_cast<int>(h * 0.32f)),
+                    Place::At({0.5f, 1}, {0, 0}, {place.size.x - 8, titleHeight}));
+    const float priceHeight = h - titleHeight;
     engine::RectTransform* panel = MakeRect(
-        group->transform(), "Panel", Place::At({0.5f, 0}, {0, 0}, {place.size.x - 8, h * 0.58f}));
-    const float icon = h * 0.5f;
+        group->transform(), "Panel", Place::At({0.5f, 0}, {0, 0}, {place.size.x - 8, priceHeight}));
+    const float icon = std::min(h * 0.5f, priceHeight);
     MakeImage(panel->transform(), "iconCurrencyCoin", currencyIcon,
               Place::At({0, 0.5f}, {8, 0}, {icon, icon}))
         ->raycastTarget = false;
-    *price = MakeText(panel->transform(), "Price", "", static_cast<int>(h * 0.42f),
-                      Place::Stretch(icon + 10, 0, 4, 0));
+    *price = MakeText(
+        panel->transform(), "Price", "",
+        std::max(kSmallestText, static_cast<int>(std::min(priceHeight * 0.75f, h * 0.42f))),
+        Place::Stretch(icon + 10, 0, 4, 0));
     return button;
 }
 
@@ -297,11 +308,11 @@ const engine::Template& WeaponCardTemplate() {
             Bind(card->buttonAmmo.get(), [card] { card->BuyAmmo(); });
             Transform* ammo = card->ammoCountObj->transform();
             card->GoClipsUnlimit =
-                MakeText(ammo, "GoClipsUnlimit", "∞", 22, Place::At({1, 0.5f}, {0, 0}, {46, 22}),
+                MakeText(ammo, "GoClipsUnlimit", "∞", 22, Place::At({1, 0.5f}, {-6, 0}, {40, 22}),
                          TextAnchor::MiddleRight)
                     ->gameObject();
             card->ttlUnlimitAmmo = MakeKeyText(card->buttonAmmo->transform(), "TtlUnlimitAmmo",
-                                               "_ttlUnlimit", 15, Place::Stretch(4, 2, 4, 14));
+                                               "_ttlUnlimit", 15, Place::Stretch(4, 2, 4, 16));
         }};
     return kTemplate;
 }
@@ -338,20 +349,21 @@ const engine::Template& DefenderCardTemplate() {
 engine::GameObject* MakeWeaponInfoPopup(Transform* parent) {
     auto* card = BuildPopup<ShopItemWeapon>(parent, "WeaponInfoPopup", "_ttlClips");
     Transform* ammo = card->ammoCountObj->transform();
-    card->currentRangeClipsCountX =
-        MakeText(ammo, "X", "x", 20, Place::At({1, 0.5f}, {-150, 0}, {20, 28}));
-    // The clips show on their own label, which the unlimited pistol fills with its title.
-    card->currentRangeClipsCount =
-        MakeText(ammo, "ClipsCount", "", 20, Place::At({1, 0.5f}, {-75, 0}, {150, 28}),
-                 engine::TextAnchor::MiddleRight);
-    engine::Destroy(card->ammoCount->gameObject());
-    card->ammoCount = nullptr;
+    // From the right: the gain, the unlimited marker, the clips (or the unlimited pistol's
+    // title) and the sign before them, each in a place of its own.
     card->upgradeRangeClipsCount =
-        MakeText(ammo, "Gain", "", 20, Place::At({1, 0.5f}, {0, 0}, {75, 28}),
+        MakeText(ammo, "Gain", "", 20, Place::At({1, 0.5f}, {-8, 0}, {56, 28}),
                  TextAnchor::MiddleRight, kGain);
     card->GoClipsUnlimit =
-        MakeText(ammo, "GoClipsUnlimit", "∞", 26, Place::At({1, 0.5f}, {-80, 0}, {40, 28}))
+        MakeText(ammo, "GoClipsUnlimit", "∞", 26, Place::At({1, 0.5f}, {-68, 0}, {40, 28}))
             ->gameObject();
+    card->currentRangeClipsCount =
+        MakeText(ammo, "ClipsCount", "", 20, Place::At({1, 0.5f}, {-112, 0}, {100, 28}),
+                 engine::TextAnchor::MiddleRight);
+    card->currentRangeClipsCountX =
+        MakeText(ammo, "X", "x", 20, Place::At({1, 0.5f}, {-214, 0}, {20, 28}));
+    engine::Destroy(card->ammoCount->gameObject());
+    card->ammoCount = nullptr;
     return card->gameObject();
 }
 

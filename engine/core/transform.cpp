@@ -74,7 +74,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 worldScale = lossyScale();
     Detach();
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        if (collidersBelow_) parent_->CountColliders(collidersBelow_);
+    }
     Changed();
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -86,6 +89,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::Detach() {
     if (!parent_) return;
+    if (collidersBelow_) parent_->CountColliders(-collidersBelow_);
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;

@@ -92,6 +92,9 @@ private:
     friend class ObjectRegistry;
     friend class PhysicsWorld;
     void Detach();
+    void CountColliders(int delta) {
+        for (Transform* t = this; t; t = t->parent_) t->collidersBelow_ += delta;
+    }
     void Changed() {
         stamp_ = ++clock_;
         recent_[clock_ % recent_.size()] = this;
@@ -102,6 +105,7 @@ private:
     static inline std::array<Transform*, 1024> recent_{};  // by stamp
     uint64_t stamp_ = 0;
     int colliders_ = 0;  // the physics world's colliders on this transform, so moves skip the rest
+    int collidersBelow_ = 0;  // those on this transform and its descendants: subtrees without skip
 
     Vec3 localPosition_;
     Quat localRotation_;

@@ -141,6 +141,7 @@ void PhysicsWorld::Add(Collider2D* collider) {
         collider->order_ = ++joined_;
         onTransform_.emplace(collider->own_, collider);
         ++collider->own_->colliders_;
+        collider->own_->CountColliders(1);
     }
     MarkDirty(collider);
 }
@@ -154,6 +155,7 @@ void PhysicsWorld::Remove(Collider2D* collider) {
             if (it->second == collider) {
                 onTransform_.erase(it);
                 --collider->own_->colliders_;
+                collider->own_->CountColliders(-1);
                 break;
             }
     }
@@ -505,6 +507,7 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::Reach(const Transform& moved) {
+    if (moved.collidersBelow_ == 0) return;
     if (moved.colliders_ > 0) {
         auto [first, last] = onTransform_.equal_range(&moved);
         for (auto it = first; it != last; ++it)

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/sdl/font_file.h"
+#include "engine/render/font.h"
+#include "engine/render/font_file.h"
 
 namespace engine {
 namespace {
@@ -28,33 +29,15 @@ int WrappedAlign(TextAnchor a) {
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Error("Text: SDL_ttf did not start: ", TTF_GetError());
-        return;
-    }
-    if (auto file = FindFontFile())
-        fontFile_ = *file;
-    else
-        Log::Error(MissingFontMessage());
+    if (!Font::At(16)) Log::Error(MissingFontMessage());
 }
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
 }
 
-TTF_Font* TextCache::Font(int pixelSize) {
-    if (fontFile_.empty()) return nullptr;
-    pixelSize = std::clamp(pixelSize, 4, 256);
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-    if (!font) {
-        Log::Error("Text: cannot open ", fontFile_, ": ", TTF_GetError());
-        fontFile_.clear();
-        return nullptr;
-    }
-    fonts_[pixelSize] = font;
-    return font;
+bool TextCache::hasFont() const {
+    return Font::At(16) != nullptr;
 }
 
 const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, int wrapWidth,
@@ -64,7 +47,7 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int pixelSize, i
         it->second.lastUsed = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
-    TTF_Font* font = Font(pixelSize);
+    TTF_Font* font = Font::At(pixelSize);
     if (!font) return nullptr;
     TTF_SetFontWrappedAlign(font, WrappedAlign(alignment));
     SDL_Surface* surface =

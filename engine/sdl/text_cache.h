@@ -12,7 +12,8 @@
 namespace engine {
 
 // Rendered labels kept as device textures (white, tinted when drawn), one per text, size,
-// wrap width and alignment; labels unused for a while are dropped.
+// wrap width and alignment; labels unused for a while are dropped. The fonts are the shared
+// ones of Font.
 class TextCache {
 public:
     explicit TextCache(SDL_Renderer* renderer);
@@ -30,14 +31,10 @@ public:
     const Entry* Get(const std::string& text, int pixelSize, int wrapWidth, TextAnchor alignment);
     // Ends a frame: drops labels not used for a few seconds.
     void EndFrame();
-    bool hasFont() const { return !fontFile_.empty(); }
+    bool hasFont() const;
 
 private:
-    TTF_Font* Font(int pixelSize);
-
     SDL_Renderer* renderer_;
-    std::string fontFile_;
-    std::map<int, TTF_Font*> fonts_;
     std::map<std::tuple<std::string, int, int, int>, Entry> entries_;
     int frame_ = 0;
 };

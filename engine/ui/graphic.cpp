@@ -36,12 +36,16 @@ bool Graphic::Grayscale() const {
 }
 
 std::array<Vec2, 4> Graphic::ScreenCorners(const UiDrawContext& context, Rect r) const {
+    return ScreenCorners(context.space, r);
+}
+
+std::array<Vec2, 4> Graphic::ScreenCorners(const CanvasSpace& space, Rect r) const {
     const Transform* t = transform();
     Vec3 position = t->position();
     Quat rotation = t->rotation();
     Vec3 scale = t->lossyScale();
     auto world = [&](float x, float y) {
-        return context.space.ToScreen(position + rotation.Rotate({x * scale.x, y * scale.y, 0}));
+        return space.ToScreen(position + rotation.Rotate({x * scale.x, y * scale.y, 0}));
     };
     return {world(r.x, r.y + r.height), world(r.x + r.width, r.y + r.height),
             world(r.x + r.width, r.y), world(r.x, r.y)};

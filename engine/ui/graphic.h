@@ -58,6 +58,7 @@ protected:
     // The four corners of a local rectangle, in screen pixels: top left, top right, bottom
     // right, bottom left.
     std::array<Vec2, 4> ScreenCorners(const UiDrawContext& context, Rect local) const;
+    std::array<Vec2, 4> ScreenCorners(const CanvasSpace& space, Rect local) const;
     void AddQuad(UiDrawContext& context, const std::array<Vec2, 4>& corners,
                  const class Texture* texture, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color,
                  const StencilState& stencil) const;

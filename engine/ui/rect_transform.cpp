@@ -33,19 +33,24 @@ Vec2 RectTransform::AnchorReference(const RectTransform* parent) const {
 
 void RectTransform::Sync(const RectTransform* parent) const {
     Vec2 local = transform()->localPosition().xy();
+    const Transform* parentTransform = transform()->parent();
     if (!applied_) {
         applied_ = true;
         appliedParent_ = parent;
+        appliedParentTransform_ = parentTransform;
         appliedLocal_ = local;
         return;
     }
     if (parent != appliedParent_) {
-        // Moved from one rectangle to another: the Transform's local position (kept or
-        // recomputed by SetParent) is the truth, and the anchored position follows from the new
-        // parent's rectangle. An element placed before its parent had a rectangle (a canvas
-        // gets its own on its first layout) keeps its anchored position instead.
-        if (appliedParent_) anchoredPosition_ = local - AnchorReference(parent);
+        // Moved from one rectangle to another, or from no parent into one: the Transform's
+        // local position (kept or recomputed by SetParent, or set since) is the truth, and the
+        // anchored position follows from the new parent's rectangle. An element whose parent
+        // only now has a rectangle (a canvas gets its own on its first layout) keeps its
+        // anchored position instead.
+        if (appliedParent_ || parentTransform != appliedParentTransform_)
+            anchoredPosition_ = local - AnchorReference(parent);
         appliedParent_ = parent;
+        appliedParentTransform_ = parentTransform;
         appliedLocal_ = local;
     } else if (local != appliedLocal_) {
         anchoredPosition_ += local - appliedLocal_;
@@ -164,6 +169,7 @@ void RectTransform::DriveAsRoot(Vec3 position, Vec3 scale, Vec2 size) {
     if (t->localScale() != scale) t->SetLocalScale(scale);
     applied_ = true;
     appliedParent_ = parentRect();
+    appliedParentTransform_ = t->parent();
     appliedLocal_ = t->localPosition().xy();
     // Without a parent rectangle the anchored position is the local position itself.
     anchoredPosition_ = appliedLocal_ - AnchorReference(appliedParent_);

@@ -69,6 +69,7 @@ private:
     mutable bool applied_ = false;
     mutable Vec2 appliedLocal_;
     mutable const RectTransform* appliedParent_ = nullptr;
+    mutable const Transform* appliedParentTransform_ = nullptr;
 };
 
 // The RectTransform of an object, added when it has none.

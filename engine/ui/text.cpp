@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_space.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -9,18 +11,48 @@ namespace engine {
 void TextGraphic::Populate(UiDrawContext& context) const {
     Color c = DrawColor(context);
     if (c.a <= 0 || text_.empty()) return;
-    Rect r = rectTransform()->rect();
-    auto corners = ScreenCorners(context, r);
-    float screenHeight = (corners[3] - corners[0]).Length();
-    float pixelsPerUnit = r.height > 0 ? screenHeight / r.height : 1;
+    const auto corners = ScreenCorners(context, rectTransform()->rect());
     TextRun run;
-    run.text = Shown();
-    run.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
+    const TextLayout& layout = LayoutFor(corners);
+    run.text = layout.Joined();
+    run.pixelSize = std::max(1, layout.pixelSize);
     run.color = c;
     run.alignment = alignment;
-    run.wrap = wrap;
+    run.wrap = false;  // broken into lines already
     run.corners = corners;
     context.list.AddText(std::move(run), Stencil(), context.clip);
+}
+
+TextLayout TextGraphic::Layout() const {
+    const Canvas* on = canvas();
+    // Off any canvas nothing maps the box to the screen: its own lines at its own size.
+    if (!on) return LayOutText(Shown(), {.pixelSize = fontSize, .wrap = false, .shrink = false});
+    return LayoutFor(ScreenCorners(CanvasSpace::For(*on), rectTransform()->rect()));
+}
+
+const TextLayout& TextGraphic::LayoutFor(const std::array<Vec2, 4>& corners) const {
+    const Rect r = rectTransform()->rect();
+    const float boxWidth = (corners[1] - corners[0]).Length();
+    const float boxHeight = (corners[3] - corners[0]).Length();
+    const float pixelsPerUnit = r.height > 0 ? boxHeight / r.height : 1;
+    auto pixels = [pixelsPerUnit](int units) {
+        return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
+    };
+    TextFit fit{.pixelSize = pixels(fontSize),
+                .box = {boxWidth, boxHeight},
+                .wrap = wrap,
+                .shrink = shrinkToFit,
+                .minPixelSize = pixels(minFontSize)};
+    std::string shown = Shown();
+    if (!laidOut_ || shown != laidOutText_ || fit.pixelSize != laidOutFit_.pixelSize ||
+        fit.box != laidOutFit_.box || fit.wrap != laidOutFit_.wrap ||
+        fit.shrink != laidOutFit_.shrink || fit.minPixelSize != laidOutFit_.minPixelSize) {
+        layout_ = LayOutText(shown, fit);
+        laidOutText_ = std::move(shown);
+        laidOutFit_ = fit;
+        laidOut_ = true;
+    }
+    return layout_;
 }
 
 std::string StyledText::StripTags(const std::string& text) {

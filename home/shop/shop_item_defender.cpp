@@ -112,9 +112,11 @@ void ShopItemDefender::CheckAvalableItem() {
         ShowCount(ammoCount.get(), playerItemInfo->ammoCount);
         ShowOwnedButtons();
         Show(buttonAmmo.get(), true);
-        const bool soldier = itemInfo->typeDefender == DEFENDERTYPE::DEFENDER;
-        SetButtonEquip(soldier);
-        SetEquipIndicator(soldier);
+        // A defender in a slot shows as equipped; a soldier in none asks to be equipped.
+        const bool inSlot = playerItemInfo->slotId != kNone;
+        SetButtonEquip(Soldier());
+        SetEquipIndicator(Soldier() && !inSlot);
+        SetCheckboxEquip(inSlot);
         UpdateVisualParameters();
         return;
     }
@@ -140,6 +142,7 @@ void ShopItemDefender::CheckAvalableItem() {
 }
 
 void ShopItemDefender::SetTextCurrentParamItem() {
+    Show(damage_info.get(), true);
     SetText(currentRangeDamage.get(), std::to_string(CurrParamItem.damage));
 }
 
@@ -222,7 +225,14 @@ void ShopItemDefender::ButEquipItem() {
 }
 
 void ShopItemDefender::OnClearSlot(int, int idIt, TYPE_ITEM typeIt) {
-    TakeBackFromSlot(playerItemInfo, idIt, typeIt);
+    if (!TakeBackFromSlot(playerItemInfo, idIt, typeIt)) return;
+    // Only a soldier can be equipped by a tap on its card.
+    SetEquipIndicator(Soldier());
+    SetCheckboxEquip(false);
+}
+
+bool ShopItemDefender::Soldier() const {
+    return itemInfo && itemInfo->typeDefender == DEFENDERTYPE::DEFENDER;
 }
 
 void ShopItemDefender::ButBuyAmmo() {

@@ -63,6 +63,8 @@ public:
 
 private:
     bool Owned() const { return playerItemInfo && playerItemInfo->itemId != -100; }
+    // A hired soldier (not a barricade): equipped by a tap on its card.
+    bool Soldier() const;
     // The hire button shows its done state.
     void ShowHireDone();
 };

@@ -82,7 +82,6 @@ void ShopItemGeneric::ShowBuyable(int price, bool withClipSizeRow) {
     SetMaterials(false);
     Show(indicatorNew.get(), true);
     SetText(priceBuy.get(), Counter::NumFormatStr(price));
-    Show(damage_info.get(), true);
     if (withClipSizeRow) Show(clipSize_info.get(), true);
     SetLabelEnabled(currentRangeDamage.get(), true);
     SetLabelEnabled(currentRangeClipSize.get(), true);

@@ -157,8 +157,9 @@ protected:
     void BeginOwned();
     // The owned state's buttons: upgrade in place of buy, no lock, the dots shown.
     void ShowOwnedButtons();
-    // The buyable state's common part, after the kind's current values: colours, the new
-    // badge, the buy price and the parameter rows.
+    // The buyable state's common part, after the kind's current values (which show the damage
+    // row when there is a damage to show): colours, the new badge, the buy price and the other
+    // parameter rows.
     void ShowBuyable(int price, bool withClipSizeRow);
     // isMaxUp from the stored level: at the last level, or past it.
     void UpdateMaxUp();

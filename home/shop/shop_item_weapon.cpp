@@ -47,6 +47,10 @@ void ShopItemWeapon::OnEnable() {
         this);
     SlotShop::OnGetItemToSlot.Add([this](int item, TYPE_ITEM kind) { OnGetItemToSlot(item, kind); },
                                   this);
+    // The pistol's first upgrade costs the coins held, so its price follows every change of them.
+    // The handler runs before the new amount is stored, so it is given the amount.
+    PlayerProfile::OnChangeCoins.Add([this](int, int coins) { ShowFirstPistolUpgradePrice(coins); },
+                                     this);
     if (isLoadGame) LoadItemInfo();
 }
 
@@ -54,6 +58,12 @@ void ShopItemWeapon::OnDisable() {
     SlotShop::OnReturnItemFromSlot.RemoveOwner(this);
     SlotShop::OnClearSlot.RemoveOwner(this);
     SlotShop::OnGetItemToSlot.RemoveOwner(this);
+    PlayerProfile::OnChangeCoins.RemoveOwner(this);
+}
+
+void ShopItemWeapon::ShowFirstPistolUpgradePrice(int coins) {
+    if (Owned() && !isMaxUp && IsFirstPistolUpgrade(WpCurrentUpgrade()))
+        SetText(priceUp.get(), std::to_string(WholeHundreds(coins)));
 }
 
 bool ShopItemWeapon::IsPistol() const {
@@ -259,7 +269,11 @@ void ShopItemWeapon::SetColorForText(engine::Text* label) {
 }
 
 int ShopItemWeapon::GetFirstPistolUpgrade() {
-    return PlayerProfile::SavedCoins() / 100 * 100;
+    return WholeHundreds(PlayerProfile::SavedCoins());
+}
+
+int ShopItemWeapon::WholeHundreds(int coins) {
+    return coins / 100 * 100;
 }
 
 void ShopItemWeapon::SetItemActive() {

@@ -61,6 +61,9 @@ private:
     // last step.
     const UpgradeStep& Step(int level) const;
     bool IsFirstPistolUpgrade(int cur) const;
+    // Writes the pistol's first-upgrade price for `coins` held on its upgrade button.
+    void ShowFirstPistolUpgradePrice(int coins);
+    static int WholeHundreds(int coins);
     // Why the catalogue record cannot be sold, or empty.
     std::string CatalogueFault() const;
 };

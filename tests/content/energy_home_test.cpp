@@ -2,6 +2,7 @@
 // the game was closed, the buy window opened from the energy bar, and its advertisement button.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -59,7 +60,10 @@ Vec2 CentreOf(GameObject* go) {
 TEST(EnergyHome, TheTimeClosedIsCreditedAndQuitStoresTheRunningTimer) {
     lastwall::testing::GameRun run;
     WriteClosedGame(run.folder / "data", 2, 28);
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(run.Start("", "--headless", 600), 0) << run.Output();
+    const double runSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_NE(run.Output().find("2 points credited, energy 4/5"), std::string::npos)
         << run.Output();
 
@@ -67,10 +71,11 @@ TEST(EnergyHome, TheTimeClosedIsCreditedAndQuitStoresTheRunningTimer) {
     EXPECT_EQ(prefs["EnergyCount"]["int"], 4);
     auto saved = platform::ParseGeneralDateTime(prefs["savedDate"]["string"].get<std::string>());
     ASSERT_TRUE(saved);
-    // Quit stores now minus the running timer: 8 minutes plus the 10 s played.
+    // Quit stores now minus the running timer: 8 minutes plus the 10 s played, plus the real
+    // time the run took to start and end on a busy machine.
     const double before = LocalClock::ElapsedSeconds(*saved, LocalClock::Now());
     EXPECT_GE(before, 489);
-    EXPECT_LE(before, 489 + 30);
+    EXPECT_LE(before, 490 + runSeconds + 2);
 }
 
 // From 3 levels passed (the developer key), the buy window's "+1" button shows a rewarded
@@ -81,9 +86,10 @@ TEST(EnergyHome, TheBuyWindowsAdvertisementAddsOnePoint) {
     WriteClosedGame(data, 2, 0);
     std::ofstream(data / "services.json")
         << R"({"network":"online","ads":{"fill":"always","showSeconds":3}})";
-    std::ofstream(run.folder / "in.txt") << "300 key LeftControl A\n"
-                                            "400 click /EnergyManager/EnergyBar/_addEnergyButton\n"
-                                            "460 click /EnergyManager/_winBuyEnergy/AdButton\n";
+    std::ofstream(run.folder / "in.txt")
+        << "300 key LeftControl A\n"
+           "400 click /EnergyManager/EnergyBar/_addEnergyButton\n"
+           "460 click /EnergyManager/_winBuyEnergy/Panel/AdButton\n";
     ASSERT_EQ(run.Start("", "--headless --input " + (run.folder / "in.txt").string(), 900), 0)
         << run.Output();
 

@@ -1,6 +1,7 @@
 // The generated placeholder art and sound in the packaged resource folder: the READMEs under
 // content/ list every file the game may load, so the folder must hold exactly those, each a
-// well-formed PNG or WAV, and every icon list must be indexable by all of its ids.
+// well-formed PNG, WAV or table, every icon list must be indexable by all of its ids, and each
+// item's icon must be the one drawn for that item.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,7 +13,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "core/tables/item_types.h"
+#include "platform/json/enum_names.h"
 #include "support/build_paths.h"
 
 namespace {
@@ -33,7 +37,7 @@ std::string readFile(const fs::path& path) {
 std::set<std::string> listedFiles(const fs::path& readme) {
     const std::string text = readFile(readme);
     const std::regex path(
-        "`((?:Icons|Sprites|Sounds|CharactersEmotions)/[A-Za-z0-9_/]+\\.(?:png|wav))`");
+        "`((?:Icons|Sprites|Sounds|CharactersEmotions)/[A-Za-z0-9_/]+\\.(?:png|wav|tsv))`");
     std::set<std::string> files;
     for (std::sregex_iterator it(text.begin(), text.end(), path), end; it != end; ++it)
         files.insert((*it)[1]);
@@ -96,12 +100,35 @@ std::string wavProblem(const std::string& b) {
     return "";
 }
 
+std::vector<std::string> splitTabs(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+    if (!line.empty() && line.back() == '\t') fields.emplace_back();
+    return fields;
+}
+
+// A header line and lines of the same number of tab-separated fields, none empty.
+std::string tsvProblem(const std::string& b) {
+    std::istringstream in(b);
+    std::string line;
+    if (!std::getline(in, line)) return "empty";
+    const size_t columns = splitTabs(line).size();
+    for (int n = 2; std::getline(in, line); ++n) {
+        const auto fields = splitTabs(line);
+        if (fields.size() != columns) return "line " + std::to_string(n) + ": wrong field count";
+        for (const std::string& f : fields)
+            if (f.empty()) return "line " + std::to_string(n) + ": an empty field";
+    }
+    return "";
+}
+
 TEST(GeneratedAssets, PackagedFolderHoldsExactlyTheListedFilesWellFormed) {
     const std::set<std::string> listed = allListedFiles();
     ASSERT_GT(listed.size(), 100u) << "the content READMEs list too few files";
 
     const std::map<std::string, std::function<std::string(const std::string&)>> checks = {
-        {".png", pngProblem}, {".wav", wavProblem}};
+        {".png", pngProblem}, {".wav", wavProblem}, {".tsv", tsvProblem}};
     for (const std::string& file : listed) {
         SCOPED_TRACE(file);
         const fs::path path = kResources / file;
@@ -153,6 +180,62 @@ TEST(GeneratedAssets, IconListsCoverEveryIdWithoutGaps) {
             EXPECT_EQ(ids, list.count);
         else
             EXPECT_GE(ids, list.count);
+    }
+}
+
+// Id and name column of every row of a design table (the rows below its header line; a row with
+// an empty id continues the row above, as the weapon table's upgrade steps do).
+std::map<int, std::string> tableNames(const std::string& table, const std::string& idColumn,
+                                      const std::string& nameColumn) {
+    std::istringstream in(readFile(kSources / "content/tables" / table));
+    std::map<int, std::string> names;
+    std::vector<std::string> header;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto fields = splitTabs(line);
+        if (header.empty()) {
+            if (!fields.empty() && fields[0] == idColumn) header = fields;
+            continue;
+        }
+        std::map<std::string, std::string> row;
+        for (size_t i = 0; i < header.size() && i < fields.size(); ++i) row[header[i]] = fields[i];
+        if (!row[idColumn].empty()) names[std::stoi(row[idColumn])] = row[nameColumn];
+    }
+    return names;
+}
+
+// The art's index says which item each icon was drawn for; the icon manager hands out icons by
+// item id, so the index's entry at every id of a table must name that id's row.
+TEST(GeneratedAssets, EachItemsIconIsTheOneDrawnForIt) {
+    std::map<std::string, std::map<std::string, std::string>> drawnFor;  // list -> file -> item
+    std::istringstream index(readFile(kResources / "Icons/items.tsv"));
+    std::string line;
+    ASSERT_TRUE(std::getline(index, line)) << "no icon index in " << kResources;
+    while (std::getline(index, line)) {
+        const auto fields = splitTabs(line);
+        ASSERT_EQ(fields.size(), 3u) << line;
+        drawnFor[fields[0]][fields[1]] = fields[2];
+    }
+    std::map<int, std::string> gunTypes;
+    for (const auto& [id, name] : tableNames("weaponData.tsv", "idWeapon", "nameWeapon"))
+        gunTypes[id] = std::string(platform::EnumName(static_cast<lastwall::GunType>(id)));
+    struct Table {
+        std::string list, stem;
+        std::map<int, std::string> items;
+    };
+    const Table tables[] = {
+        {"Weapons", "weapon", gunTypes},
+        {"Boosters", "booster", tableNames("boostersData.tsv", "idBooster", "nameBooster")},
+        {"Defenders", "defender", tableNames("defendersData.tsv", "idDefender", "nameDefender")},
+    };
+    for (const Table& table : tables) {
+        SCOPED_TRACE(table.list);
+        ASSERT_FALSE(table.items.empty());
+        for (const auto& [id, item] : table.items) {
+            const std::string file = table.stem + std::to_string(id) + ".png";
+            EXPECT_EQ(drawnFor[table.list][file], item) << file;
+            EXPECT_TRUE(fs::is_regular_file(kResources / "Icons" / table.list / file)) << file;
+        }
     }
 }
 

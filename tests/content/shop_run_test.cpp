@@ -1,31 +1,24 @@
 // The shop in runs of the game program, driven by the scripts in tests/data.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
-#include "core/profile/player_profile.h"
-#include "core/profile/profile_test_support.h"
-#include "engine/core/application.h"
 #include "support/build_paths.h"
 #include "support/game_run.h"
 
 namespace {
 
-// A played game: 7 levels passed, 20000 coins, the pistol at upgrade `pistolUpgrade`, saved by
-// this version.
-void WriteShopSave(const std::filesystem::path& data, int pistolUpgrade = 0) {
-    lastwall::PlrProfData saved;
-    saved.playerWeapons[0].itemUpLevel = pistolUpgrade;
-    saved.LevelReached = 7;
-    saved.Coins = 20000;
-    saved.firstStartMode = false;
-    saved.onDeviceVersion = engine::Application::version();
-    std::filesystem::create_directories(data);
-    lastwall::testing::WriteText(data / "gameData.json",
-                                 lastwall::testing::SaveFileText(platform::ToJson(saved)));
+// The save the scripts need, as the README has it made: 7 levels passed, 20000 coins, the
+// pistol at upgrade level `pistolLevel`.
+void WriteShopSave(const std::filesystem::path& data, int pistolLevel = 0) {
+    const std::string command = lastwall::testing::BinaryDir() + "/lastwall-save --data-dir " +
+                                data.string() + " --levels 7 --coins 20000 --pistol-level " +
+                                std::to_string(pistolLevel) + " > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 nlohmann::json SavedRecord(const std::filesystem::path& data) {

@@ -69,6 +69,15 @@ public:
         PlayerProfile::gameData->Gems = gems;
         battle().PreGameOver();
     }
+    // The level won, or lost with no gems for a continue.
+    void EndLevel(bool won) {
+        if (won) {
+            battle().Victory();
+            return;
+        }
+        FallWithGems(0);
+        battle().GameOver();
+    }
 
     CountingListener* listener = nullptr;
 

@@ -75,8 +75,14 @@ struct GameRun {
     ~GameRun() { std::filesystem::remove_all(folder); }
 
     // `prefix` goes before the program (env, xvfb-run); returns the exit status.
+    // A run is offline unless the test wrote its own services.json: a network answer arriving
+    // at a moment of its own would change what a seeded run does.
     int Start(const std::string& prefix, const std::string& args, int frames = 60,
               const std::string& shotName = "shot.png") {
+        if (!std::filesystem::exists(folder / "data" / "services.json")) {
+            std::filesystem::create_directories(folder / "data");
+            std::ofstream(folder / "data" / "services.json") << R"({"network":"offline"})";
+        }
         std::string command = prefix + " " + lastwall::testing::BinaryDir() +
                               "/lastwall --frames " + std::to_string(frames) + " --data-dir " +
                               (folder / "data").string() + " --screenshot " +

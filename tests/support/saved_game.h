@@ -8,21 +8,11 @@
 #include "core/profile/profile_test_support.h"
 #include "engine/core/application.h"
 #include "platform/json/record.h"
+#include "tools/save/returning_player.h"
 
 namespace lastwall::testing {
 
-// A returning player's record: `levels` defence levels and `rooms` room levels passed, the
-// first start and the lessons over, the application version already seen.
-inline PlrProfData ReturningPlayer(int levels, int rooms = 5) {
-    PlrProfData record;
-    record.LevelReached = levels;
-    record.RoomsLevelReached = rooms;
-    record.firstStartMode = false;
-    record.isNotNewGame = true;
-    record.isResetTutorialEnergy = true;
-    record.onDeviceVersion = engine::Application::version();
-    return record;
-}
+using lastwall::ReturningPlayer;
 
 // The save file of `record` in the data folder, in the game's format.
 inline void WriteSavedGame(const std::filesystem::path& folder, const PlrProfData& record) {

@@ -1,7 +1,8 @@
 """Writes the generated icons and sprites as PNG files: make_art.py OUT_DIR
 
 Files land in OUT_DIR/Icons/<Kind>/, OUT_DIR/Sprites/ and OUT_DIR/CharactersEmotions/; stale PNGs there are removed so the
-folders hold exactly the catalogue below (listed in content/art/README.md).
+folders hold exactly the catalogue below (listed in content/art/README.md). OUT_DIR/Icons/items.tsv says which item each
+weapon, booster and defender icon was drawn for.
 """
 import functools
 import os
@@ -13,16 +14,30 @@ from art import (boosters, characters, currency, defenders, effects, png, portra
 from art.raster import Canvas
 
 ICON = (256, 256)
+ITEM_INDEX = "Icons/items.tsv"
+# Icon lists whose entries are (item, drawing) pairs: the item is the booster's or defender's
+# name key in its table, or the weapon's GunType name.
+ITEM_LISTS = (
+    ("Weapons", "weapon", weapons.WEAPONS),
+    ("Boosters", "booster", boosters.BOOSTERS),
+    ("Defenders", "defender", defenders.DEFENDERS),
+)
+
+
+def item_index():
+    """The lines of ITEM_INDEX: list folder, file and item of every item icon."""
+    lines = ["list\tfile\titem"]
+    for folder, stem, entries in ITEM_LISTS:
+        lines += [f"{folder}\t{stem}{i}.png\t{item}" for i, (item, _) in enumerate(entries)]
+    return "\n".join(lines) + "\n"
 
 
 @functools.lru_cache(maxsize=None)
 def catalogue():
     """Relative path -> ((width, height), draw function)."""
     items = {}
-    icon_lists = (
-        ("Weapons", "weapon", weapons.WEAPONS),
-        ("Boosters", "booster", boosters.BOOSTERS),
-        ("Defenders", "defender", defenders.DEFENDERS),
+    icon_lists = tuple((folder, stem, [draw for _, draw in entries])
+                       for folder, stem, entries in ITEM_LISTS) + (
         ("Currency", "currency", currency.CURRENCIES),
         ("RoomTraps", "trap", rooms.TRAPS),
         ("RoomAddHealth", "addHealth", rooms.ADD_HEALTH),
@@ -71,6 +86,7 @@ def catalogue():
         "bullet_tracer": ((128, 16), effects.bullet_tracer),
         **{f"shell_casing{i}": ((32, 32), effects.shell_casing(45 * i)) for i in range(4)},
         "explosion": ((256, 256), effects.explosion),
+        "missile": ((256, 256), boosters.falling_missile),
         "blood_splat": ((128, 128), effects.blood_splat),
         "rock_debris": ((128, 128), effects.rock_debris),
     })
@@ -121,10 +137,12 @@ def main(argv):
     items = catalogue()
     for rel in items:
         os.makedirs(os.path.dirname(os.path.join(out_dir, rel)), exist_ok=True)
-    _remove_stale(out_dir, items)
+    _remove_stale(out_dir, set(items) | {ITEM_INDEX})
     with ProcessPoolExecutor() as pool:
         done = list(pool.map(_render, [(out_dir, rel) for rel in items]))
-    print(f"make_art: wrote {len(done)} images to {out_dir}")
+    with open(os.path.join(out_dir, ITEM_INDEX), "w", encoding="utf-8") as index:
+        index.write(item_index())
+    print(f"make_art: wrote {len(done)} images and {ITEM_INDEX} to {out_dir}")
 
 
 if __name__ == "__main__":

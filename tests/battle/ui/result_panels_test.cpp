@@ -112,12 +112,7 @@ TEST(ResultPanels, ThePaidDoubleCountsTheTotalAndTheCoinsUp) {
         BattleScene scene([] { PlayerProfile::gameData->LevelReached = 6; }, 7);
         PlayerProfile::levelReward = 40;
         PlayerProfile::levelPlayingBonus = 0;
-        if (won) {
-            scene.battle().Victory();
-        } else {
-            scene.FallWithGems(0);
-            scene.battle().GameOver();
-        }
+        scene.EndLevel(won);
         scene.RunSeconds(9);
         engine::Text* total = nullptr;
         engine::Text* coins = nullptr;

@@ -8,8 +8,10 @@
 #include "core/shell/spawn_system_helper.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/sdl/headless_front_end.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_space.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "rooms/ui/room_menu_manager.h"
 
@@ -40,6 +42,8 @@ void BuildScene(const std::string& canvasName) {
 struct Fixture {
     Runtime runtime{{.fixedDt = 0.1}};
     Fixture() {
+        // The front end lays the canvases out every frame.
+        runtime.SetFrontEnd(std::make_unique<HeadlessFrontEnd>());
         SceneManager::Register(
             "Playing", 2, [](Scene&) { BuildScene<lastwall::MenuManager>("CanvasMenuManager$$"); });
         SceneManager::Register("RoomGame", 3,
@@ -124,6 +128,7 @@ TEST(FloatingTexts, MenuTextsFindTheirCanvasAndAreRemovedWhenTheyHavePlayed) {
 // On a menu canvas the text of a world point shows where the battle camera shows that point.
 TEST(FloatingTexts, ATextUnderAMenuCanvasShowsOverItsWorldPoint) {
     Runtime runtime{{.fixedDt = 0.1}};
+    runtime.SetFrontEnd(std::make_unique<HeadlessFrontEnd>());
     SceneManager::Register("Playing", 2, [](Scene&) {
         GameObject* eye = CreateObject("Main Camera");
         eye->SetTag("MainCamera");
@@ -145,9 +150,31 @@ TEST(FloatingTexts, ATextUnderAMenuCanvasShowsOverItsWorldPoint) {
     GameObject* shown = nullptr;
     for (auto* text : FindObjectsOfType<lastwall::FloatingText>()) shown = text->gameObject();
     ASSERT_NE(shown, nullptr);
+    // Where the frame's layout leaves it, on the first showing of its pooled copy.
+    runtime.Step();
     const Vec3 screen = Camera::main()->WorldToScreenPoint({-7, 0, 0});
     const Vec2 drawn = CanvasSpace::For(*shown->GetComponentInParent<Canvas>())
                            .ToScreen(shown->transform()->position());
     EXPECT_NEAR(drawn.x, screen.x, 0.5f);
     EXPECT_NEAR(drawn.y, static_cast<float>(Screen::height()) - screen.y, 0.5f);
+}
+
+// A menu text shows at the pressed button plus its offset, also after the frame's layout.
+TEST(FloatingTexts, AMenuTextStaysAtItsButtonThroughTheLayout) {
+    Fixture f;
+    f.Enter("Menu");
+    Transform* area = GameObject::Find("/HomeMenu$$/SafeArea")->transform();
+    RectTransform* button = lastwall::content::MakeRect(
+        area, "PriceButton", lastwall::content::Place::At({0, 0}, {523, 120}, {140, 40}));
+    f.runtime.Step();
+    const Vec3 at = button->transform()->position() + Vec3{0, 0.5f, 0};
+    FloatingTextManager::Instance->MenuShowText("-500", button->transform(), {0, 0.5f, 0}, kYellow,
+                                                6);
+    f.runtime.RunFrames(2);
+    GameObject* shown = nullptr;
+    for (auto* t : FindObjectsOfType<lastwall::FloatingText>())
+        if (t->transform()->parent() == area) shown = t->gameObject();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NEAR(shown->transform()->position().x, at.x, 1e-3f);
+    EXPECT_NEAR(shown->transform()->position().y, at.y, 1e-3f);
 }

@@ -130,6 +130,29 @@ TEST(Queries, ABodylessColliderFollowsItsParentsAcrossManyMovesAndDestructions) 
     EXPECT_EQ(Physics2D::OverlapPoint({-20, 0}), still);
 }
 
+// A move reaches a collider through the parents it has now: after its branch changed parent,
+// and after the collider left the world and came back.
+TEST(Queries, AColliderFollowsTheParentsItsBranchWasMovedTo) {
+    PhysicsScene scene;
+    GameObject* first = CreateObject("first");
+    GameObject* second = CreateObject("second");
+    GameObject* branch = CreateObject("branch", first->transform());
+    BoxCollider2D* leaf = scene.Box("leaf", {0, 0}, {1, 1});
+    leaf->transform()->SetParent(branch->transform(), false);
+    branch->transform()->SetParent(second->transform(), false);
+
+    second->transform()->SetPosition({4, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({4, 0}), leaf);
+    first->transform()->SetPosition({-9, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({4, 0}), leaf);
+
+    leaf->SetEnabled(false);
+    leaf->SetEnabled(true);
+    second->transform()->SetPosition({7, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({7, 0}), leaf);
+    EXPECT_EQ(Physics2D::OverlapPoint({4, 0}), nullptr);
+}
+
 struct TurnCase {
     const char* label;
     Vec3 euler;

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "engine/sdl/font_file.h"
+#include "engine/render/font_file.h"
 
 namespace {
 

@@ -136,6 +136,15 @@ TEST(RectLayout, MovingTheTransformOrReparentingKeepsTheAnchoredPositionInStep) 
     EXPECT_EQ(item->transform()->position(), (Vec3{700, 400, 0}));
     // Against A's centre at (200, 200).
     EXPECT_EQ(rect->anchoredPosition(), (Vec2{500, 200}));
+
+    // Made without a parent, put under the canvas and then moved (a copy of a template).
+    GameObject* loose = CreateObject("Loose");
+    loose->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                              {20, 20});
+    loose->transform()->SetParent(canvas->transform(), false);
+    loose->transform()->SetPosition({523, 120, 0});
+    scene.runtime.Step();
+    EXPECT_EQ(loose->transform()->position(), (Vec3{523, 120, 0}));
 }
 
 TEST(RectLayout, HorizontalLayoutGroupSettlesOneFrameAfterAChange) {

@@ -3,9 +3,13 @@
 // lesson on, and its last dialogue hands over to the next level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/profile/player_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_space.h"
+#include "engine/ui/rect_transform.h"
 #include "home_world.h"
 
 namespace lastwall {
@@ -17,6 +21,14 @@ engine::GameObject* HintHole() {
     engine::GameObject* mask = engine::GameObject::Find("BlackMaskMain");
     engine::Transform* hole = mask ? mask->transform()->Find("CutOut") : nullptr;
     return hole && hole->gameObject()->activeInHierarchy() ? hole->gameObject() : nullptr;
+}
+
+// Two elements of overlay canvases (whose units are screen pixels) cover a common area.
+bool Overlap(const engine::GameObject& a, const engine::GameObject& b) {
+    const auto ca = a.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const auto cb = b.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return std::min(ca[2].x, cb[2].x) > std::max(ca[0].x, cb[0].x) &&
+           std::min(ca[2].y, cb[2].y) > std::max(ca[0].y, cb[0].y);
 }
 
 TEST(PistolLesson, RunsFromTheVictoryPlaceThroughTheShopToTheNextLevel) {
@@ -34,8 +46,18 @@ TEST(PistolLesson, RunsFromTheVictoryPlaceThroughTheShopToTheNextLevel) {
         << "the menu no longer covers the shop";
     EXPECT_TRUE(PlayerProfile::IsDelayedSaving());
 
-    // The player taps where the hint points.
     world.Frames(30);
+    // The hint's text box leaves the shop's tabs in sight.
+    const engine::GameObject* popup = engine::GameObject::Find("TutorialPanel");
+    ASSERT_TRUE(popup && popup->activeInHierarchy());
+    for (const char* tab :
+         {"Tab_ShopGuns", "Tab_ShopBoosters", "Tab_ShopDefenders", "Tab_ShopCoins"})
+        EXPECT_FALSE(Overlap(
+            *popup,
+            *engine::GameObject::Find(std::string("/HomeMenu$$/SafeArea/MenuScene/ShopUI/") + tab)))
+            << tab;
+
+    // The player taps where the hint points.
     const std::optional<engine::Vec2> hole = engine::ScreenCentreOf(*HintHole());
     ASSERT_TRUE(hole);
     world.input().Tap(engine::Time::frameCount() + 1, *hole);

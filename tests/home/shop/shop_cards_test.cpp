@@ -50,6 +50,20 @@ INSTANTIATE_TEST_SUITE_P(Shop, PistolFirstUpgrade,
                          ::testing::Values(FirstUpgrade{250, 200}, FirstUpgrade{5000, 5000},
                                            FirstUpgrade{80, 0}));
 
+// Coins that come while the card is shown (a gem pack bought from the need-coins window) change
+// the price on the button, and the tap takes what the button says.
+TEST(ShopCards, ThePistolsFirstUpgradeShowsTheCoinsHeldAsTheyChange) {
+    ShopWorld world([](PlrProfData& d) { d.Coins = 250; });
+    world.OpenShop();
+    const std::string price = kPistol + "/ButtonUpgrade/VerticalGroup/Panel/Price";
+    ASSERT_EQ(ShopWorld::TextOf(price), "200");
+    PlayerProfile::SavedCoins(1250);
+    world.Run(1);
+    EXPECT_EQ(ShopWorld::TextOf(price), "1200");
+    world.Tap(kPistol + "/ButtonUpgrade");
+    EXPECT_EQ(PlayerProfile::SavedCoins(), 50);
+}
+
 // A stored level at or past the level count: fully upgraded, no dots, nothing to buy.
 TEST(ShopCards, ALevelPastTheLastCountsAsFullyUpgraded) {
     ShopWorld world([](PlrProfData& d) {
@@ -325,6 +339,53 @@ TEST(ShopCards, BoosterAndDefenderPopupsShowTheirItem) {
         world.Tap(popup + "/Frame/ButClose");
         EXPECT_FALSE(ShopWorld::Shown(popup));
     }
+}
+
+}  // namespace
+}  // namespace lastwall
+
+namespace lastwall {
+namespace {
+
+// What an owned defender's card says follows where it is: in a slot it reads equipped; out of
+// one a soldier asks for a tap to equip, a barricade (not equipped by a tap) says nothing.
+TEST(ShopDefender, TheCardSaysEquippedOnlyInASlotAndAsksOnlyWhereATapEquips) {
+    struct Case {
+        int id;
+        bool soldier;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.id);
+        ShopWorld world([&](PlrProfData& d) {
+            d.LevelReached = 12;
+            d.playerDefenders[c.id].itemId = c.id;
+            d.playerDefenders[c.id].ammoCount = 1;
+            d.playerDefenders[c.id].slotId = 0;
+            d.defenderSlots[0].itemIdSlot = c.id;
+        });
+        world.OpenShop();
+        world.Tap(kShop + "/Tab_ShopDefenders");
+        const std::string card =
+            ShopWorld::CardPath("_ShopDefenders", "DefenderCard" + std::to_string(c.id));
+        EXPECT_TRUE(ShopWorld::Shown(card + "/CheckboxEquip"));
+        EXPECT_FALSE(ShopWorld::Shown(card + "/SelectedIndicator"));
+        world.Tap(kShop + "/Panels/_ShopDefenders/Slots/DefenderSlot0/ButClearSlot");
+        EXPECT_FALSE(ShopWorld::Shown(card + "/CheckboxEquip"));
+        EXPECT_EQ(ShopWorld::Shown(card + "/SelectedIndicator"), c.soldier);
+    }
+}
+
+// A parameter row shows only with a value: the rocket strike does no damage of its own.
+TEST(ShopCards, ABoosterWithoutDamageShowsNoDamageRow) {
+    ShopWorld world([](PlrProfData& d) { d.LevelReached = 30; });
+    world.OpenShop();
+    world.Tap(kShop + "/Tab_ShopBoosters");
+    ASSERT_EQ(PlayerProfile::boostersList[4].damageCurveStartVal, 0.0f);
+    const std::string rockets = ShopWorld::CardPath("_ShopBoosters", "BoosterCard4");
+    ASSERT_TRUE(ShopWorld::Shown(rockets + "/ButtonBuy"));
+    EXPECT_FALSE(ShopWorld::Shown(rockets + "/DamageInfo"));
+    EXPECT_TRUE(ShopWorld::Shown(kGrenade + "/DamageInfo"));
+    EXPECT_EQ(ShopWorld::TextOf(kGrenade + "/DamageInfo/Value"), "120");
 }
 
 }  // namespace

@@ -1,26 +1,33 @@
-"""Booster icons by booster id: ids 0-11 show their EffectType, 12 and 13 two stronger variants."""
+"""Booster icons, one per row of the booster table, each drawn for its booster (BOOSTERS pairs the
+table's name key with the drawing, in booster id order)."""
 import math
 
-from .shapes import circle, ellipse, rect, rrect, star, stroke
-from .style import (BLUE, DARK_STEEL, GREEN, ICE, LIGHT_STEEL, OLIVE, ORANGE, RED, WHITE, YELLOW,
-                    body, darker, glow, lighter, outline, shine)
+from .shapes import circle, ellipse, rect, regular, rrect, star, stroke
+from .style import (DARK_STEEL, GREEN, ICE, LIGHT_STEEL, OLIVE, ORANGE, RED, WHITE, YELLOW, body,
+                    darker, glow, outline, shine)
 
 
 def _burst(c, cx, cy, outer, inner, colour, points=12, rotate=-90.0):
     body(c, [star(cx, cy, outer, inner, points, rotate)], colour, width=6, flat=True)
 
 
-def frag_grenade(c):
+def _fuse(c, dy, cap, lever):
+    """A hand grenade's cap, lever and pin ring, dy pixels below the plain grenade's."""
+    body(c, [rrect(102, 56 + dy, 52, 26, 6)], cap)
+    body(c, [[(146, 60 + dy), (196, 70 + dy), (200, 128 + dy), (186, 130 + dy), (180, 82 + dy),
+              (146, 76 + dy)]], lever)
+    outline(c, stroke([(96, 50 + dy), (70, 36 + dy)], 6) + [circle(62, 32 + dy, 16)], width=6)
+    c.fill([circle(62, 32 + dy, 16)], LIGHT_STEEL, holes=[circle(62, 32 + dy, 9)])
+    shine(c, 100, 110 + dy, 16, 28)
+
+
+def grenade(c):
     body(c, [ellipse(128, 148, 66, 78)], OLIVE)
     for dy in (-36, 0, 36):
         c.fill(stroke([(74, 148 + dy), (182, 148 + dy)], 5), darker(OLIVE, 0.35))
     for dx in (-30, 0, 30):
         c.fill(stroke([(128 + dx, 76), (128 + dx, 222)], 5), darker(OLIVE, 0.35))
-    body(c, [rrect(102, 56, 52, 26, 6)], DARK_STEEL)
-    body(c, [[(146, 60), (196, 70), (200, 128), (186, 130), (180, 82), (146, 76)]], LIGHT_STEEL)
-    outline(c, stroke([(96, 50), (70, 36)], 6) + [circle(62, 32, 16)], width=6)
-    c.fill([circle(62, 32, 16)], LIGHT_STEEL, holes=[circle(62, 32, 9)])
-    shine(c, 100, 110, 16, 28)
+    _fuse(c, 0, DARK_STEEL, LIGHT_STEEL)
 
 
 def flashbang(c):
@@ -102,54 +109,6 @@ def jet(c):
         c.fill([[(-110, -8), (-140, 0), (-110, 8)]], ORANGE)
 
 
-def air_bomb(c):
-    with c.transformed(134, 136, scale=0.86, rotate=30):
-        body(c, [[(-16, -96), (16, -96), (40, -122), (-40, -122)]], DARK_STEEL)
-        body(c, [rect(-5, -120, 10, 36)], DARK_STEEL, width=5)
-        body(c, [ellipse(0, 10, 46, 100)], (110, 120, 80))
-        c.fill([rect(-44, -10, 88, 12)], YELLOW)
-        shine(c, -18, -30, 10, 30, rotate=0)
-    for i, (x, y) in enumerate(((60, 40), (36, 76), (80, 20))):
-        c.fill(stroke([(x, y), (x - 26, y - 40)], 6 - i), (255, 255, 255, 180))
-
-
-def _bullet(c, x, y, w, h, colour):
-    body(c, [[(x, y + h * 0.3), (x + w / 2, y), (x + w, y + h * 0.3), (x + w, y + h), (x, y + h)]],
-         colour, width=6)
-    body(c, [rect(x - 2, y + h * 0.55, w + 4, h * 0.45)], (222, 170, 64), width=6)
-
-
-def speed_fire(c):
-    for i in range(3):
-        _bullet(c, 52 + i * 40, 60 + i * 8, 30, 110, (200, 120, 60))
-    for i in range(2):
-        x = 40 + i * 70
-        body(c, [[(x, 190), (x + 40, 190), (x + 80, 222), (x + 40, 254), (x, 254), (x + 40, 222)]],
-             ORANGE, width=6)
-
-
-def up_arrow(c, cx, cy, w, h, colour):
-    body(c, [[(cx, cy - h / 2), (cx + w / 2, cy), (cx + w / 5, cy), (cx + w / 5, cy + h / 2),
-              (cx - w / 5, cy + h / 2), (cx - w / 5, cy), (cx - w / 2, cy)]], colour)
-
-
-def more_damage(c):
-    _burst(c, 104, 140, 96, 60, (255, 210, 80), points=10)
-    _bullet(c, 78, 54, 54, 160, RED)
-    up_arrow(c, 186, 110, 80, 120, (240, 60, 50))
-
-
-def brick_rows(c, x, y, w, h, colour, rows=3):
-    bh = h / rows
-    for r in range(rows):
-        offset = 0 if r % 2 == 0 else -bh
-        bx = x + offset
-        while bx < x + w:
-            x0, x1 = max(x, bx), min(x + w, bx + bh * 2)
-            body(c, [rect(x0, y + r * bh, x1 - x0, bh)], colour, width=5)
-            bx += bh * 2
-
-
 def heart(c, cx, cy, s, colour, width=8):
     """A heart about 2*s wide centred on (cx, cy)."""
     pts = []
@@ -161,53 +120,119 @@ def heart(c, cx, cy, s, colour, width=8):
     body(c, [pts], colour, width=width)
 
 
-def repair_wall(c):
-    brick_rows(c, 28, 150, 200, 84, (180, 90, 60))
-    heart(c, 128, 84, 82, RED)
-    c.fill([rect(116, 52, 24, 64), rect(96, 72, 64, 24)], WHITE)
-    shine(c, 84, 54, 16, 9)
+def acid_flask(c):
+    body(c, [rect(108, 34, 40, 70)], (200, 230, 220))
+    body(c, [circle(128, 160, 78)], (200, 230, 220))
+    c.fill([[(54, 168)] + [(128 + 74 * math.cos(math.radians(a)),
+                            160 + 74 * math.sin(math.radians(a))) for a in range(10, 171, 10)]
+            + [(202, 168)]], GREEN)
+    c.fill([circle(104, 190, 12), circle(146, 204, 8), circle(152, 176, 6), circle(118, 150, 5)],
+           (210, 255, 140, 220))
+    body(c, [rrect(100, 24, 56, 18, 6)], (150, 100, 60), width=6)
+    shine(c, 90, 124, 12, 26, rotate=20)
+    for x, y, r in ((52, 60, 9), (200, 52, 12), (214, 96, 6)):
+        body(c, [circle(x, y, r)], GREEN, width=4)
 
 
-def shield(c):
-    pts = [(128, 20), (216, 52), (208, 150), (128, 236), (48, 150), (40, 52)]
-    body(c, [pts], BLUE)
-    inner = [(128, 44), (192, 66), (186, 146), (128, 208), (70, 146), (64, 66)]
-    c.fill([inner], lighter(BLUE, 0.25))
-    c.fill([star(128, 124, 50, 22)], WHITE)
-    shine(c, 90, 70, 18, 8)
-
-
-def acid(c):
-    drop = [(128, 20)] + [(128 + 78 * math.cos(math.radians(a)),
-                           158 + 78 * math.sin(math.radians(a)))
-                          for a in range(-30, 211, 10)]
-    body(c, [drop], GREEN)
-    c.fill([circle(104, 170, 14), circle(150, 196, 9), circle(150, 140, 7)], (200, 255, 120, 200))
-    c.fill([[(128, 36), (94, 118), (84, 150), (100, 110)]], (255, 255, 255, 120))
-    for x, y, r in ((46, 220, 12), (210, 214, 16), (30, 180, 7)):
-        body(c, [circle(x, y, r)], GREEN, width=5)
-
-
-def dynamite(c):
-    for i in range(3):
-        with c.transformed(128, 140, rotate=(i - 1) * 12):
-            body(c, [rrect(-22 + (i - 1) * 44, -70, 44, 150, 8)], (206, 52, 40))
-    body(c, [rect(60, 120, 136, 24)], (80, 60, 40), width=6)
-    fuse = [(128, 70), (140, 40), (168, 34), (180, 14)]
-    c.fill(stroke(fuse, 6), (60, 50, 40))
-    _burst(c, 184, 12, 22, 9, YELLOW, points=8)
-
-
-def rocket(c):
-    with c.transformed(128, 128, rotate=-45):
+def rocket(c, cx=128.0, cy=128.0, s=1.0, rotate=-45.0):
+    with c.transformed(cx, cy, scale=s, rotate=rotate):
         body(c, [[(-70, -22), (-96, -50), (-60, -50), (-40, -20)]], RED)
         body(c, [[(-70, 22), (-96, 50), (-60, 50), (-40, 20)]], RED)
         body(c, [[(-80, -20), (60, -20), (110, 0), (60, 20), (-80, 20)]], (220, 222, 228))
         body(c, [[(60, -20), (110, 0), (60, 20)]], RED)
         c.fill([circle(16, 0, 9)], (80, 190, 250))
-        for colour, s in ((ORANGE, 1.0), (YELLOW, 0.6)):
-            c.fill([[(-80, -16 * s), (-126 - 10 * s, 0), (-80, 16 * s)]], colour)
+        for colour, f in ((ORANGE, 1.0), (YELLOW, 0.6)):
+            c.fill([[(-80, -16 * f), (-126 - 10 * f, 0), (-80, 16 * f)]], colour)
 
 
-BOOSTERS = [frag_grenade, flashbang, molotov, freeze_bomb, lightning, jet, air_bomb, speed_fire,
-            more_damage, repair_wall, shield, acid, dynamite, rocket]
+def falling_missile(c):
+    rocket(c, rotate=90)
+
+
+def missile_barrage(c):
+    for cx, cy in ((78, 92), (176, 66), (150, 178)):
+        rocket(c, cx, cy, 0.5, rotate=40)
+
+
+def frag_grenade(c):
+    for a in range(0, 360, 45):
+        r = math.radians(a + 20)
+        x, y = 128 + 104 * math.cos(r), 150 + 96 * math.sin(r)
+        body(c, [regular(x, y, 12, 3, rotate=a)], LIGHT_STEEL, width=4)
+    body(c, [circle(128, 150, 70)], DARK_STEEL)
+    c.fill([circle(128, 150, 58)], (84, 90, 100))
+    _fuse(c, 8, OLIVE, OLIVE)
+
+
+def shock_bomb(c):
+    glow(c, 128, 144, 110, (120, 200, 255), alpha=36)
+    body(c, [circle(128, 148, 78)], (50, 70, 120))
+    body(c, [rrect(104, 52, 48, 24, 6)], LIGHT_STEEL)
+    lightning_bolt(c, 0, 22, 0.6)
+    for x, y, a in ((34, 96, -30), (222, 120, 20), (56, 222, 40), (206, 214, -40)):
+        with c.transformed(x, y, rotate=a):
+            c.fill(stroke([(-18, 0), (-4, -10), (4, 8), (18, -2)], 5), (160, 220, 255))
+    shine(c, 96, 110, 18, 12)
+
+
+def napalm(c):
+    body(c, [rrect(56, 92, 144, 150, 16)], RED)
+    body(c, [rrect(72, 70, 58, 28, 8)], DARK_STEEL)
+    body(c, [rrect(152, 74, 30, 24, 6)], (200, 200, 200), width=6)
+    c.fill(stroke([(76, 112), (180, 222)], 10) + stroke([(180, 112), (76, 222)], 10),
+           darker(RED, 0.25))
+    flame(c, 166, 78, 60, 66)
+    shine(c, 80, 120, 10, 30, rotate=0)
+
+
+def cryo_bomb(c):
+    for x, y, r in ((54, 72, 22), (200, 60, 18), (212, 100, 12)):
+        c.fill([circle(x, y, r)], (230, 246, 255, 150))
+    body(c, [rrect(76, 60, 104, 180, 30)], (120, 200, 240))
+    c.fill([rect(76, 92, 104, 16), rect(76, 196, 104, 16)], (40, 90, 150))
+    snowflake(c, 128, 150, 32, WHITE, 6)
+    body(c, [rrect(104, 36, 48, 28, 6)], LIGHT_STEEL)
+    shine(c, 96, 120, 10, 34, rotate=0)
+
+
+def cluster_bomb(c):
+    with c.transformed(110, 110, scale=0.72, rotate=30):
+        body(c, [[(-16, -96), (16, -96), (40, -122), (-40, -122)]], DARK_STEEL)
+        body(c, [ellipse(0, 10, 46, 100)], (110, 120, 80))
+        c.fill([rect(-44, -10, 88, 12)], YELLOW)
+    for x, y in ((168, 196), (206, 156), (120, 222), (206, 226)):
+        body(c, [circle(x, y, 18)], (150, 150, 90), width=6)
+        c.fill([rect(x - 18, y - 4, 36, 8)], YELLOW)
+
+
+def thermite(c):
+    glow(c, 128, 70, 80, (255, 240, 200), alpha=60)
+    body(c, [rrect(84, 96, 88, 140, 14)], (120, 124, 132))
+    c.fill([rect(84, 140, 88, 28)], (200, 60, 40))
+    body(c, [rrect(96, 76, 64, 26, 8)], DARK_STEEL)
+    c.fill([circle(128, 66, 26)], (255, 250, 230))
+    for a in range(-160, -10, 25):
+        r = math.radians(a)
+        c.fill(stroke([(128 + 30 * math.cos(r), 66 + 30 * math.sin(r)),
+                       (128 + 70 * math.cos(r), 66 + 70 * math.sin(r))], 5), ORANGE)
+        c.fill([circle(128 + 80 * math.cos(r), 66 + 80 * math.sin(r), 5)], YELLOW)
+    shine(c, 104, 128, 8, 28, rotate=0)
+
+
+# (name key of the booster table's row, drawing), in booster id order.
+BOOSTERS = [
+    ("_boosterGrenade", grenade),
+    ("_boosterFlash", flashbang),
+    ("_boosterMolotov", molotov),
+    ("_boosterFreeze", freeze_bomb),
+    ("_boosterRockets", jet),
+    ("_boosterFrag", frag_grenade),
+    ("_boosterShock", shock_bomb),
+    ("_boosterNapalm", napalm),
+    ("_boosterCryo", cryo_bomb),
+    ("_boosterBarrage", missile_barrage),
+    ("_boosterCluster", cluster_bomb),
+    ("_boosterThermite", thermite),
+    ("_boosterLightning", lightning),
+    ("_boosterAcid", acid_flask),
+]

@@ -1,21 +1,11 @@
-"""Defender icons by defender id: barricades (0-3), then hired soldiers and machines (4-10)."""
+"""Defender icons, one per row of the defender table, each drawn for its defender (DEFENDERS pairs
+the table's name key with the drawing, in defender id order)."""
 
 from . import weapons
-from .boosters import flame
-from .shapes import arc_points, circle, ellipse, rect, rrect, stroke
-from .style import (DARK_STEEL, DARK_WOOD, LIGHT_STEEL, OLIVE, SKIN_HERO, STEEL, WOOD, body, darker,
-                    glow, ground_shadow, shine)
-
-
-def wooden_barricade(c):
-    ground_shadow(c, 128, 226, 110)
-    body(c, [rect(40, 70, 26, 156), rect(190, 70, 26, 156)], DARK_WOOD)
-    for y, tilt in ((92, -8), (150, 6)):
-        with c.transformed(128, y, rotate=tilt):
-            body(c, [rect(-112, -18, 224, 36)], WOOD)
-            c.fill([circle(-96, 0, 4), circle(96, 0, 4)], (40, 40, 44))
-    with c.transformed(128, 160, rotate=-28):
-        body(c, [rect(-100, -14, 200, 28)], (170, 110, 60))
+from .rooms import spike_board
+from .shapes import arc_points, circle, ellipse, rect, rrect, star, stroke
+from .style import (DARK_STEEL, DARK_WOOD, LIGHT_STEEL, SKIN_HERO, STEEL, WOOD, body, darker,
+                    ground_shadow, shine)
 
 
 def sandbags(c):
@@ -65,77 +55,73 @@ def _soldier(c, uniform, helmet, skin=SKIN_HERO, hood=False):
         shine(c, 106, 66, 16, 7)
 
 
+def _holding(c, weapon, x, y, scale, rotate):
+    """The soldier's weapon, drawn across his chest."""
+    with c.transformed(x, y, scale=scale, rotate=rotate):
+        weapon(c)
+
+
 def rifleman(c):
     _soldier(c, (84, 104, 60), (96, 120, 64))
-    with c.transformed(18, 92, scale=0.78, rotate=-24):
-        weapons.m16(c)
+    _holding(c, weapons.m16, 18, 92, 0.78, -24)
 
 
 def heavy_gunner(c):
     _soldier(c, (200, 110, 40), (70, 74, 80), skin=(196, 140, 104))
-    with c.transformed(10, 116, scale=0.82, rotate=-10):
-        weapons.machinegun(c)
+    _holding(c, weapons.machinegun, 10, 116, 0.82, -10)
 
 
 def sniper(c):
     _soldier(c, (70, 90, 50), (92, 112, 60), hood=True)
     c.fill([rect(84, 96, 88, 16)], (30, 30, 34, 200))
-    with c.transformed(10, 96, scale=0.86, rotate=-12):
-        weapons.sniper(c)
+    _holding(c, weapons.sniper, 10, 96, 0.86, -12)
 
 
-def auto_turret(c):
-    ground_shadow(c, 128, 230, 100)
-    c.fill(stroke([(128, 150), (60, 228)], 14) + stroke([(128, 150), (196, 228)], 14)
-           + stroke([(128, 150), (128, 232)], 14), (40, 40, 46))
-    body(c, [rrect(60, 90, 110, 64, 12)], OLIVE)
-    body(c, [rect(166, 108, 76, 18)], DARK_STEEL)
-    body(c, [rect(236, 104, 12, 26)], DARK_STEEL, width=5)
-    body(c, [rrect(34, 100, 30, 50, 6)], (60, 66, 50))
-    c.fill([circle(116, 122, 16)], (255, 80, 60), holes=[circle(116, 122, 8)])
-    shine(c, 90, 102, 20, 6, rotate=0)
+def spike_trap(c):
+    spike_board(c, WOOD, 7, 12, 96, 24)
+    c.fill([circle(40 + i * 44, 210, 4) for i in range(5)], (40, 40, 44))
 
 
-def mortar(c):
-    ground_shadow(c, 128, 232, 108)
-    body(c, [ellipse(92, 220, 64, 16)], DARK_STEEL)
-    c.fill(stroke([(150, 130), (196, 226)], 10), (40, 40, 46))
-    with c.transformed(100, 150, rotate=-55):
-        body(c, [rrect(-70, -22, 170, 44, 10)], OLIVE)
-        body(c, [rect(88, -28, 18, 56)], darker(OLIVE, 0.2), width=6)
-        c.fill([rect(-60, -16, 150, 6)], (255, 255, 255, 60))
-    with c.transformed(196, 80, rotate=-55):
-        body(c, [ellipse(0, 0, 30, 14)], (90, 90, 96))
+def concrete_blocks(c):
+    ground_shadow(c, 128, 232, 120)
+    grey = (168, 168, 160)
+    for x, y, w in ((18, 158, 108), (130, 158, 108), (70, 84, 116)):
+        body(c, [rect(x, y, w, 72)], grey)
+        c.fill([circle(x + 22, y + 24, 4), circle(x + w - 30, y + 46, 3),
+                circle(x + w / 2, y + 18, 3)], darker(grey, 0.3))
+    c.fill(stroke([(150, 170), (166, 196), (158, 222)], 3), darker(grey, 0.4))
 
 
-def flame_turret(c):
-    ground_shadow(c, 120, 232, 104)
-    body(c, [rrect(24, 168, 180, 60, 20)], (70, 70, 76))
-    c.fill([circle(52 + i * 42, 212, 12) for i in range(4)], (30, 30, 34))
-    body(c, [rrect(60, 110, 110, 66, 16)], (176, 50, 40))
-    body(c, [rect(160, 124, 50, 22)], DARK_STEEL)
-    with c.transformed(210, 135, rotate=90):
-        flame(c, 0, 0, 56, 44)
-    shine(c, 86, 122, 20, 6, rotate=0)
+def flamer(c):
+    _soldier(c, (150, 70, 40), (70, 74, 80))
+    _holding(c, weapons.flame_thrower, 14, 96, 0.8, -8)
 
 
-def tesla_tower(c):
-    ground_shadow(c, 128, 234, 90)
-    glow(c, 128, 58, 70, (120, 200, 255), alpha=36)
-    body(c, [[(92, 232), (108, 110), (148, 110), (164, 232)]], DARK_STEEL)
-    for i in range(5):
-        c.fill([rrect(98 + i * 2, 124 + i * 20, 60 - i * 4, 10, 5)], (200, 130, 60))
-    body(c, [circle(128, 72, 40)], LIGHT_STEEL)
-    shine(c, 114, 58, 14, 8)
-    rng = [(-1, -30), (1, 10), (-1, 34)]
-    for sign, start in rng:
-        pts = [(128 + sign * 40, 72 + start * 0.3)]
-        for k in range(1, 5):
-            pts.append((128 + sign * (40 + k * 18),
-                        72 + start * 0.3 + (-1) ** k * 12 + start * k * 0.3))
-        c.fill(stroke(pts, 8), (120, 200, 255))
-        c.fill(stroke(pts, 3), (240, 250, 255))
+def veteran(c):
+    _soldier(c, (60, 76, 50), (70, 84, 52), skin=(220, 176, 140))
+    c.fill([star(128, 64, 14, 6)], (250, 196, 46))
+    c.fill([rect(150, 190, 12, 20), rect(168, 190, 12, 20)], (200, 60, 50))
+    c.fill([circle(156, 216, 7), circle(174, 216, 7)], (250, 196, 46))
+    c.fill(stroke([(100, 124), (156, 124)], 6), (200, 200, 200))
+    _holding(c, weapons.m16, 18, 92, 0.78, -24)
 
 
-DEFENDERS = [wooden_barricade, sandbags, barbed_wire, hedgehog, rifleman, heavy_gunner, sniper,
-             auto_turret, mortar, flame_turret, tesla_tower]
+def grenadier(c):
+    _soldier(c, (110, 100, 70), (90, 96, 64))
+    _holding(c, weapons.grenade_launcher, 6, 108, 0.8, -14)
+
+
+# (name key of the defender table's row, drawing), in defender id order.
+DEFENDERS = [
+    ("_defenderSandbags", sandbags),
+    ("_defenderSoldier", rifleman),
+    ("_defenderBarbedWire", barbed_wire),
+    ("_defenderMarksman", sniper),
+    ("_defenderSpikes", spike_trap),
+    ("_defenderGunner", heavy_gunner),
+    ("_defenderConcrete", concrete_blocks),
+    ("_defenderFlamer", flamer),
+    ("_defenderSteel", hedgehog),
+    ("_defenderVeteran", veteran),
+    ("_defenderGrenadier", grenadier),
+]

@@ -9,12 +9,19 @@ from .style import (BLUE, BRASS, DARK_STEEL, DARK_WOOD, GOLD, LIGHT_STEEL, PURPL
 
 
 # --- traps ---------------------------------------------------------------------------------
-def spikes(c):
+def spike_board(c, board, count, half_width, tip, tip_step):
+    """`count` steel spikes on a board, every second one `tip_step` shorter; returns their x."""
     ground_shadow(c, 128, 222, 112)
-    body(c, [rrect(20, 190, 216, 36, 8)], DARK_STEEL)
-    for i in range(5):
-        x = 40 + i * 44
-        body(c, [[(x - 18, 194), (x, 60 + (i % 2) * 30), (x + 18, 194)]], LIGHT_STEEL, width=6)
+    body(c, [rrect(20, 190, 216, 36, 8)], board)
+    xs = [40 + i * 176 / (count - 1) for i in range(count)]
+    for i, x in enumerate(xs):
+        body(c, [[(x - half_width, 194), (x, tip + (i % 2) * tip_step), (x + half_width, 194)]],
+             LIGHT_STEEL, width=6)
+    return xs
+
+
+def spikes(c):
+    for i, x in enumerate(spike_board(c, DARK_STEEL, 5, 18, 60, 30)):
         c.fill([[(x, 70 + (i % 2) * 30), (x + 4, 100 + (i % 2) * 30), (x - 2, 100 + (i % 2) * 30)]],
                (190, 40, 40))
 

@@ -233,6 +233,23 @@ def brass_knuckles(c):
     shine(c, 70, 88, 20, 6, rotate=0)
 
 
-WEAPONS = [pistol, usi, shotgun, m16, sniper, machinegun, grenade_launcher, flame_thrower,
-           submachine,
-           dual_pistol, fist, bat, katana, axe, hammer, crowbar, brass_knuckles]
+# (GunType name, drawing), in GunType order: shop weapon id i is GunType i.
+WEAPONS = [
+    ("Pistol", pistol),
+    ("Usi", usi),
+    ("Shotgun", shotgun),
+    ("M16", m16),
+    ("Sniper", sniper),
+    ("Machinegun", machinegun),
+    ("GrenadeLauncher", grenade_launcher),
+    ("FlameThrower", flame_thrower),
+    ("Submachine", submachine),
+    ("DualPistol", dual_pistol),
+    ("None", fist),
+    ("Bita", bat),
+    ("Katana", katana),
+    ("Axe", axe),
+    ("Hammer", hammer),
+    ("NailDrawer", crowbar),
+    ("BrassKnuckles", brass_knuckles),
+]

@@ -1,4 +1,4 @@
-#include "engine/sdl/font_file.h"
+#include "engine/render/font_file.h"
 
 #include <cstdlib>
 #include <filesystem>
