@@ -9,6 +9,7 @@
 #include "content/scenes/scene_registry.h"
 #include "core/profile/player_profile.h"
 #include "core/shell/command_line.h"
+#include "core/shell/packaged_resources.h"
 #include "core/shell/quit_after_level.h"
 #include "engine/engine.h"
 #include "engine/input/input_script.h"
@@ -70,6 +71,14 @@ int main(int argc, char** argv) {
     options.headless = launch.headless;
     options.dataDir = launch.dataDir;
     if (!launch.resourceDir.empty()) options.resourceDir = launch.resourceDir;
+    if (const std::string missing = MissingPackagedResource(options.resourceDir);
+        !missing.empty()) {
+        engine::Log::Error("lastwall: ", options.resourceDir,
+                           " is not a packaged resource folder (", missing,
+                           " is missing); give --resources the resources/ folder of a build");
+        engine::Log::SetFile("");
+        return 2;
+    }
     options.seed = launch.seedGiven ? launch.seed : static_cast<uint64_t>(std::random_device{}());
     options.fixedDt = launch.fixedDt;
     engine::Runtime runtime(options);

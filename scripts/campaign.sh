@@ -11,6 +11,10 @@ if ! [[ "$levels" =~ ^[0-9]+$ ]] || [ "$levels" -lt 1 ]; then
     exit 2
 fi
 build="${LASTWALL_BUILD:-$root/build}"
+if [ ! -x "$build/lastwall" ]; then
+    echo "campaign: no game at $build/lastwall; build it first: scripts/build.sh $build" >&2
+    exit 2
+fi
 data="$(mktemp -d "${TMPDIR:-/tmp}/lastwall-campaign.XXXXXX")"
 echo "campaign to level $levels, data folder $data"
 exec python3 "$root/scripts/campaign_run.py" "$build/lastwall" "$data" "$levels"

@@ -44,6 +44,8 @@ void HealthBarEnemyNew::UpdateValue(float value) {
 }
 
 void HealthBarEnemyNew::HideBar() {
+    // A bar hidden with its enemy (dead, back in the pool) shows nothing left to fade.
+    if (!gameObject()->activeInHierarchy()) return;
     StartCoroutine(Fade());
 }
 

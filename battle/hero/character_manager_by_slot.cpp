@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 
 namespace lastwall {
@@ -80,6 +81,8 @@ void CharacterManagerBySlot::ShowPlayerOfWeapon(int idWeapon, bool setChoiceSoun
     }
     currentPlayer = match;
     if (!match->gameObject()->activeSelf()) {
+        engine::Log::Debug(kPrefix, "PickPlayer ", platform::EnumName(type), " at frame ",
+                           engine::Time::frameCount());
         match->gameObject()->SetActive(true);
         if (setChoiceSound) PlaySwapSound();
     }

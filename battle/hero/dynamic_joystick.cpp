@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_space.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace lastwall {
@@ -17,8 +21,9 @@ void DynamicJoystick::Start() {
 
 void DynamicJoystick::OnPointerDown(engine::PointerEventData& data) {
     if (background) {
-        background->SetAnchoredPosition(ScreenToLocal(data.position));
         background->gameObject()->SetActive(true);
+        PlaceRingUnder(data.position);
+        ShowRing(true);
     }
     StopCoroutine(hideRoutine_);
     hideRoutine_ = StartCoroutine(HideRing());
@@ -26,10 +31,25 @@ void DynamicJoystick::OnPointerDown(engine::PointerEventData& data) {
 }
 
 void DynamicJoystick::OnPointerUp(engine::PointerEventData& data) {
-    if (background) background->gameObject()->SetActive(true);
+    ShowRing(true);
     StopCoroutine(hideRoutine_);
     hideRoutine_ = {};
     Joystick::OnPointerUp(data);
+}
+
+void DynamicJoystick::PlaceRingUnder(engine::Vec2 screen) {
+    const auto* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
+    if (!canvas) return;
+    const engine::Vec3 world = engine::CanvasSpace::For(*canvas).ScreenToWorld(screen);
+    engine::Transform* ring = background->transform();
+    ring->SetPosition({world.x, world.y, ring->position().z});
+}
+
+void DynamicJoystick::ShowRing(bool shown) {
+    if (!background) return;
+    // The ring's own picture: the knob on it stays under the finger.
+    if (auto* picture = background->gameObject()->GetComponent<engine::Image>())
+        picture->SetEnabled(shown);
 }
 
 void DynamicJoystick::HandleInput(float magnitude, engine::Vec2 normalised, engine::Vec2 radius) {
@@ -45,7 +65,7 @@ void DynamicJoystick::HandleInput(float magnitude, engine::Vec2 normalised, engi
 
 engine::Routine DynamicJoystick::HideRing() {
     co_await engine::WaitForSeconds{kHideAfter};
-    if (background) background->gameObject()->SetActive(false);
+    ShowRing(false);
 }
 
 }  // namespace lastwall

@@ -5,8 +5,8 @@
 namespace lastwall {
 
 // The battle's joystick: the ring jumps under the finger at a press, follows a finger dragged
-// beyond `moveThreshold` ring radii, and hides during a press held longer than 3 s; a release
-// shows it again where it was last used.
+// beyond `moveThreshold` ring radii, and its picture hides during a press held longer than 3 s
+// while the knob stays under the finger; a release shows it again where it was last used.
 class DynamicJoystick : public engine::Joystick {
 public:
     static constexpr float kHideAfter = 3;
@@ -23,6 +23,9 @@ protected:
 
 private:
     engine::Routine HideRing();
+    // Centres the ring on a screen point (origin bottom left).
+    void PlaceRingUnder(engine::Vec2 screen);
+    void ShowRing(bool shown);
 
     float moveThreshold_ = 1;
     engine::Coroutine hideRoutine_{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/hero/unit_view.h"
@@ -22,6 +23,9 @@ public:
 
 private:
     void CheckWeaponType(bool firstStart);
+    void HoldWeapon();
+
+    std::string heldWeaponSkin_;
 };
 
 }  // namespace lastwall

@@ -51,6 +51,26 @@ void PlayerController::CheckBulletRemain() {
     OnSpendAmmo.Raise(itemId, typeItem);
     if (PlayerWeapon* weapon = SavedWeapon(itemId)) --weapon->clipsCount;
     OnEmptyAmmo.Raise(itemId);
+    // The hero takes up the next weapon with bullets half a second after running dry, whether
+    // or not the finger stays on the trigger.
+    engine::Log::Debug(Who(), " ran dry at frame ", engine::Time::frameCount());
+    ArmSwitchAway();
+}
+
+void PlayerController::TakeStoredAmmo() {
+    if (!started_ || isRoomPlayer || nolimitedBullet) return;
+    // A running reload fills the clip from the stored count when it ends.
+    if (reloadRunning_) return;
+    const int stored = ReadStoredBullets(PP_BulletsCount(), Who());
+    currentBulletRemain = std::max(stored - BulletsInClipShown(), 0);
+    if (stored <= 0 ||
+        (GunState != GunHandlerState::EMPTY && GunState != GunHandlerState::EMP_CLICK))
+        return;
+    // Bullets again: the weapon stays in hand with a clip loaded from them, as at the level
+    // start (its spent clip was counted when it ran dry).
+    CancelInvoke("InvokeOverload");
+    ResetGun();
+    SetGunState(GunHandlerState::AVAILABLE);
 }
 
 void PlayerController::OnReloWeap(int itemIdTmp) {

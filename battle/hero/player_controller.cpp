@@ -3,6 +3,7 @@
 #include "battle/hero/unit_model.h"
 #include "battle/state/game_manager.h"
 #include "battle/ui/slot_battle_generic.h"
+#include "battle/weapons/coin_item.h"
 #include "core/profile/player_profile.h"
 #include "core/shell/sorting_order_2d.h"
 #include "core/shell/spawn_system_helper.h"
@@ -44,16 +45,32 @@ void PlayerController::Start() {
 
 void PlayerController::OnEnable() {
     SlotBattleWeaponNew::OnReloWeap.Add([this](int id) { OnReloWeap(id); }, this);
+    CoinItem::OnGetBonusItem.Add([this](int id, TYPE_ITEM type) { OnGetBonusItem(id, type); },
+                                 this);
     if (GameManager* battle = GameManager::Instance.get()) {
         battle->Player = this;
+        // A click cut short by the switch leaves the weapon as empty as it was.
+        if (GunState == GunHandlerState::EMP_CLICK) SetGunState(GunHandlerState::EMPTY);
         if (GunState != GunHandlerState::EMPTY) SetGunState(GunHandlerState::AVAILABLE);
+        // Pick-ups made while another weapon was in hand.
+        TakeStoredAmmo();
     }
 }
 
 void PlayerController::OnDisable() {
     SlotBattleWeaponNew::OnReloWeap.RemoveOwner(this);
+    CoinItem::OnGetBonusItem.RemoveOwner(this);
+    // A weapon put away is no longer in hand: its pending switch would take the hero from the
+    // weapon the player chose.
+    CancelInvoke("InvokeOverload");
     if (GameManager* battle = GameManager::Instance.get(); battle && battle->Player == this)
         battle->Player = nullptr;
+}
+
+void PlayerController::OnGetBonusItem(int id, TYPE_ITEM type) {
+    if (type != TYPE_ITEM::WEAPON || id != itemId) return;
+    TakeStoredAmmo();
+    OnGetAmmo.Raise(itemId);
 }
 
 void PlayerController::Update() {

@@ -133,6 +133,9 @@ public:
     void ReloadComplete();
     void CheckBulletRemain();
     void InvokeOverload();
+    // The stored count changed outside the hero (an ammunition pick-up): the bullets outside
+    // the clip follow it, and an empty weapon that has bullets again loads a clip and can fire.
+    void TakeStoredAmmo();
     void ResetGun();
     int PP_BulletsCount() const;
     // The clip as the player sees it: the second gun may take it to -1, which shows as 0.
@@ -154,6 +157,8 @@ private:
     engine::Routine ShotRoutine(int shot, bool room);
     engine::Routine PelletRoutine(int pellet);
     engine::Routine EmptyClick();
+    void ArmSwitchAway();
+    void OnGetBonusItem(int id, TYPE_ITEM type);
     engine::Routine PumpPause();
     engine::Routine ShellSound();
     void StartBurst(bool room);

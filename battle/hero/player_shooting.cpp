@@ -65,8 +65,7 @@ void PlayerController::Shoot(float anchoredPosX, float anchoredPosY) {
         return;
     if (GunState == GunHandlerState::EMPTY) {
         StartCoroutine(EmptyClick());
-        CancelInvoke("InvokeOverload");
-        Invoke("InvokeOverload", 0.5f, [this] { InvokeOverload(); });
+        ArmSwitchAway();
         if (FloatingTextManager* texts = FloatingTextManager::Instance.get())
             texts->ShowText(LocalizationManager::GetTranslate("_ttlNoAmmo"),
                             transform()->localPosition().xy(), {-0.5f, 1}, kRed, 0);
@@ -254,7 +253,13 @@ engine::Routine PlayerController::EmptyClick() {
     SetGunState(GunHandlerState::EMP_CLICK);
     if (SoundManager* sound = SoundManager::Instance.get()) SoundManager::PlaySfx(sound->emptyGun);
     co_await engine::WaitForSeconds{0.4f};
-    SetGunState(GunHandlerState::EMPTY);
+    // A pick-up during the click gave the weapon bullets again.
+    if (GunState == GunHandlerState::EMP_CLICK) SetGunState(GunHandlerState::EMPTY);
+}
+
+void PlayerController::ArmSwitchAway() {
+    // Armed once: clicks while it runs (a held finger clicks every 0.4 s) never put it off.
+    if (!IsInvoking("InvokeOverload")) Invoke("InvokeOverload", 0.5f, [this] { InvokeOverload(); });
 }
 
 void PlayerController::InvokeOverload() {

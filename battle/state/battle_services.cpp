@@ -2,9 +2,11 @@
 
 #include "battle/state/game_manager.h"
 #include "core/profile/player_profile.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/prefs.h"
+#include "engine/ui/canvas.h"
 #include "services/ads/ads_manager.h"
 #include "services/dialogue/dialogue_manager.h"
 #include "services/energy/energy_manager.h"
@@ -114,6 +116,13 @@ int BattleServices::GetEnergyCount() {
 
 void BattleServices::SetEnergyCount(int value) {
     EnergyManager::SetEnergyCount(value);
+}
+
+void BattleServices::ShowEnergyDisplay(bool shown) {
+    EnergyManager* energy = EnergyManager::Instance();
+    if (!energy) return;
+    if (auto* canvas = energy->gameObject()->GetComponent<engine::Canvas>())
+        canvas->SetEnabled(shown);
 }
 
 }  // namespace lastwall

@@ -42,6 +42,9 @@ public:
     // which stores it.
     static int GetEnergyCount();
     static void SetEnergyCount(int value);
+    // Shows or hides the energy module's bar and buy window, which belong to the home screen;
+    // the module keeps counting either way.
+    static void ShowEnergyDisplay(bool shown);
 
 private:
     // The module a battle dialogue needs and the run lacks, or none.

@@ -46,18 +46,23 @@ engine::Routine Menu_GameOver::ShowResults() {
     SetActiveObj(btnAgain, MenuManager::CanRestartForEnergy());
     const int reward = PlayerProfile::levelReward;
     BattleServices::SetRewardedCoins(reward);
+    // The battle manager banked the kills' and the pick-ups' coins; both rows show them.
+    const int earned = reward + PlayerProfile::levelRewardFromBonus;
+    shownTotal_ = earned;
     co_await engine::WaitForSeconds{0.1f};
     SetActiveObj(ParamVictoryKilled, true);
     if (Text_VictoryKilled)
         Counter::IncrementCounter(Text_VictoryKilled, 0, PlayerProfile::levelKilledZombie, 0.5f);
     co_await engine::WaitForSeconds{0.5f};
     SetActiveObj(ParamVictoryEarned, true);
-    if (Text_VictoryEarned) Counter::IncrementCounter(Text_VictoryEarned, 0, reward, 0.5f);
+    if (Text_VictoryEarned) Counter::IncrementCounter(Text_VictoryEarned, 0, earned, 0.5f);
     co_await engine::WaitForSeconds{0.5f};
     SetActiveObj(ParamVictoryAllRevard, true);
-    if (Text_VictoryAllRevard) Counter::IncrementCounter(Text_VictoryAllRevard, 0, reward, 1);
+    if (Text_VictoryAllRevard) Counter::IncrementCounter(Text_VictoryAllRevard, 0, earned, 1);
     const int coins = PlayerProfile::SavedCoins();
-    if (Text_PlayerCoins) Counter::IncrementCounter(Text_PlayerCoins, coins - reward, coins, 1);
+    if (Text_PlayerCoins) Counter::IncrementCounter(Text_PlayerCoins, coins - earned, coins, 1);
+    // The count-up ends before an interstitial stops the clock or the run ends on the panel.
+    co_await engine::WaitForSeconds{1};
     if (PlayerProfile::levelPlaying <= PlrRemoteSettings::BeforeLevelShowAdsForFirstLevelLoosers) {
         MenuManagerGeneral::GameStateGetSet(GameState::GoToGameOverWin);
         BattleServices::ShowNormalAd(GameState::GoToGameOverWin);
@@ -66,7 +71,8 @@ engine::Routine Menu_GameOver::ShowResults() {
 }
 
 void Menu_GameOver::UpdateRewardUI(int rewardAmount) {
-    CountDoubledReward(Text_VictoryAllRevard, Text_PlayerCoins, rewardAmount);
+    CountDoubledReward(Text_VictoryAllRevard, Text_PlayerCoins, rewardAmount, shownTotal_);
+    shownTotal_ += rewardAmount;
 }
 
 void TestFinishLevelBtn::FinishLevel() {

@@ -34,6 +34,9 @@ public:
 
 private:
     engine::Routine ShowResults();
+
+    // What the total row reads once counted, which the double-coins payout counts on from.
+    int shownTotal_ = 0;
 };
 
 // The debug finish buttons: win or lose the level at a tap.

@@ -116,7 +116,9 @@ engine::Routine Menu_Victory::ShowResults() {
     engine::Log::Debug("Menu_Victory:: stored stars=", stored, " levelStarGot=", starGot);
 
     const int reward = PlayerProfile::levelReward;
-    const int total = bonus + reward + PlayerProfile::levelRewardFromBonus;
+    // The coins of the level's kills and of its pick-ups, as the rows show them.
+    const int earned = reward + PlayerProfile::levelRewardFromBonus;
+    const int total = bonus + earned;
     PlayerProfile::SavedCoins(PlayerProfile::SavedCoins() + total);
     PlayerProfile::CountLevelCoinsVar = total;
     BattleServices::SetRewardedCoins(bonus + reward);
@@ -135,15 +137,15 @@ engine::Routine Menu_Victory::ShowResults() {
     };
     for (const Row& row :
          {Row{ParamVictoryKilled, Text_VictoryKilled, PlayerProfile::levelKilledZombie},
-          Row{ParamVictoryEarned, Text_VictoryEarned, reward},
+          Row{ParamVictoryEarned, Text_VictoryEarned, earned},
           Row{ParamVictoryBonus, Text_VictoryBonus, bonus}}) {
         SetActive(row.row, true);
         if (row.label) Counter::IncrementCounter(row.label, 0, row.value, 0.5f);
         co_await engine::WaitForSeconds{0.5f};
     }
     SetActive(ParamVictoryAllRevard, true);
-    if (Text_VictoryAllRevard)
-        Counter::IncrementCounter(Text_VictoryAllRevard, 0, bonus + reward, 1);
+    shownTotal_ = total;
+    if (Text_VictoryAllRevard) Counter::IncrementCounter(Text_VictoryAllRevard, 0, total, 1);
     const int coins = PlayerProfile::SavedCoins();
     if (Text_PlayerCoins)
         Counter::IncrementCounter(Text_PlayerCoins, coins - bonus - reward, coins, 1);
@@ -189,7 +191,8 @@ void Menu_Victory::OnEndDialogue(TODO_AFTER_DIALOGUE followUp) {
 }
 
 void Menu_Victory::UpdateRewardUI(int rewardAmount) {
-    CountDoubledReward(Text_VictoryAllRevard, Text_PlayerCoins, rewardAmount);
+    CountDoubledReward(Text_VictoryAllRevard, Text_PlayerCoins, rewardAmount, shownTotal_);
+    shownTotal_ += rewardAmount;
 }
 
 }  // namespace lastwall

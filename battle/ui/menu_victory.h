@@ -53,6 +53,9 @@ public:
 
 private:
     engine::Routine ShowResults();
+
+    // What the total row reads once counted, which the double-coins payout counts on from.
+    int shownTotal_ = 0;
 };
 
 }  // namespace lastwall

@@ -7,7 +7,12 @@
 namespace lastwall {
 
 void CountDoubledReward(engine::Text* total, engine::Text* coins, int rewardAmount) {
-    if (total) Counter::IncrementCounter(total, rewardAmount, 2 * rewardAmount, 1.5f);
+    CountDoubledReward(total, coins, rewardAmount, rewardAmount);
+}
+
+void CountDoubledReward(engine::Text* total, engine::Text* coins, int rewardAmount,
+                        int shownTotal) {
+    if (total) Counter::IncrementCounter(total, shownTotal, shownTotal + rewardAmount, 1.5f);
     const int balance = PlayerProfile::SavedCoins();
     if (coins) Counter::IncrementCounter(coins, balance - rewardAmount, balance, 1.5f);
 }

@@ -76,6 +76,10 @@ void SlotBattleBooster::ButSelectSlot() {
     engine::Log::Debug("ButSelectSlot2: stateSlot=", platform::EnumName(StateSlot()));
     if (ChargesLeft() <= 0) return;
     coolDown = coolDownCounter = coolDownItem;
+    // The cooldown runs also when nothing fires (no hero, no strike manager, an effect of no
+    // firing action): the slot comes back after it with its charge kept.
+    allowWork = false;
+    allowCounting = true;
     switch (currentEffectType) {
         case EffectType::EXPLODE:
             ThrowGrenade();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/hero/character_manager_by_slot.h"
 #include "battle/hero/player_controller.h"
 #include "battle/state/game_manager.h"
 #include "battle/ui/slot_battle_generic.h"
@@ -53,6 +54,14 @@ void UI_UI::OnEnable() {
     PlayerController::OnEmptyAmmo.Add([this](int id) { OnEmptyAmmo(id); }, this);
     SlotBattleGeneric::OnSelectSlot.Add([this](int item, int slot) { OnSelectSlot(item, slot); },
                                         this);
+    // Every change of the weapon in hand, the switch after a weapon ran dry included, and
+    // ammunition picked up for it.
+    CharacterManagerBySlot::OnSelectSlotDisable.Add(
+        [this](int, TYPE_ITEM type) {
+            if (type == TYPE_ITEM::WEAPON) RefreshClipIndicatorSoon();
+        },
+        this);
+    PlayerController::OnGetAmmo.Add([this](int) { RefreshClipIndicatorSoon(); }, this);
 }
 
 void UI_UI::OnDisable() {
@@ -60,6 +69,8 @@ void UI_UI::OnDisable() {
     PlayerController::OnReloadComplite.RemoveOwner(this);
     PlayerController::OnEmptyAmmo.RemoveOwner(this);
     SlotBattleGeneric::OnSelectSlot.RemoveOwner(this);
+    CharacterManagerBySlot::OnSelectSlotDisable.RemoveOwner(this);
+    PlayerController::OnGetAmmo.RemoveOwner(this);
 }
 
 void UI_UI::Start() {
@@ -104,16 +115,35 @@ void UI_UI::SpawnObjectsOnProgressBar(const std::vector<int>& _EnemyVavesCount, 
         enemyWavePercentSlider->gameObject()->GetComponent<engine::RectTransform>()->rect().width;
     // A level of one enemy or none has no span to divide; its markers sit at the right end.
     const float span = static_cast<float>(std::max(totalEnemies - 1, 1));
+    std::vector<float> fromRight;
     int sum = 0;
     for (size_t p = 0; p + 1 < _EnemyVavesCount.size(); ++p) {
         const int reached = sum + _EnemyVavesCount[p];
-        const float t = Clamp01(static_cast<float>(reached) / span);
-        engine::GameObject* marker = engine::Instantiate(*waveAlertPrefab, attentionPanel);
-        if (auto* rect = marker->GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition({width / 2 - width * t, kMarkerDrop});
+        fromRight.push_back(width * Clamp01(static_cast<float>(reached) / span));
         engine::Log::Debug("SpawnObjectsOnProgressBar::_EnemyVavesCount[", p,
                            "]=", _EnemyVavesCount[p]);
         sum = reached;
+    }
+    std::vector<engine::RectTransform*> marks;
+    for (size_t p = 0; p < fromRight.size(); ++p)
+        marks.push_back(engine::Instantiate(*waveAlertPrefab, attentionPanel)
+                            ->GetComponent<engine::RectTransform>());
+    if (marks.empty() || !marks.front()) return;
+    SpaceApart(fromRight, marks.front()->sizeDelta().x, width);
+    for (size_t p = 0; p < marks.size(); ++p)
+        if (marks[p]) marks[p]->SetAnchoredPosition({width / 2 - fromRight[p], kMarkerDrop});
+}
+
+void UI_UI::SpaceApart(std::vector<float>& fromRight, float gap, float width) {
+    if (fromRight.size() < 2) return;
+    const float slots = static_cast<float>(fromRight.size() - 1);
+    gap = std::min(gap, width / slots);
+    // Each mark at least a gap left of the one before it, the last no further than the left end.
+    for (size_t p = 1; p < fromRight.size(); ++p)
+        fromRight[p] = std::max(fromRight[p], fromRight[p - 1] + gap);
+    for (size_t p = fromRight.size(); p-- > 0;) {
+        const float room = width - static_cast<float>(fromRight.size() - 1 - p) * gap;
+        fromRight[p] = std::min(fromRight[p], room);
     }
 }
 
@@ -251,14 +281,18 @@ void UI_UI::OnSpendBullet(int bulletInClipId) {
 }
 
 void UI_UI::OnReloadComplite() {
-    StartCoroutine(WaitUpdateClipIndicator());
+    RefreshClipIndicatorSoon();
 }
 
 void UI_UI::OnEmptyAmmo(int) {
-    StartCoroutine(WaitUpdateClipIndicator());
+    RefreshClipIndicatorSoon();
 }
 
 void UI_UI::OnSelectSlot(int, int) {
+    RefreshClipIndicatorSoon();
+}
+
+void UI_UI::RefreshClipIndicatorSoon() {
     StartCoroutine(WaitUpdateClipIndicator());
 }
 

@@ -92,6 +92,11 @@ public:
 
 private:
     static PlayerController* Hero();
+    // Moves wave marks (their distances from the bar's right end, in order) at least `gap`
+    // apart within the bar's `width`, fewer apart only when the bar has no room for them.
+    static void SpaceApart(std::vector<float>& fromRight, float gap, float width);
+    // The clip indicator after the hero's model has taken up its weapon.
+    void RefreshClipIndicatorSoon();
     // The icons shown for a clip: the hero's clip size, held to the icons there are (a larger
     // clip is reported once per size).
     int ShownClip(const PlayerController& hero);

@@ -40,7 +40,7 @@ void CoinItem::Init(int _param, BONUS_TYPE _bonusType) {
 
 void CoinItem::Start() {
     if (!NeverEarnedCoins()) return;
-    engine::Log::Error("Not Error:: Show text claim reward");
+    engine::Log::Debug("Not Error:: Show text claim reward");
     ShowCoinHint(true);
 }
 

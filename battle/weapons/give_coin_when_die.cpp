@@ -7,10 +7,13 @@
 #include "core/profile/player_profile.h"
 #include "core/settings/plr_remote_settings.h"
 #include "core/shell/spawn_system_helper.h"
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
 
 namespace lastwall {
 
@@ -18,6 +21,25 @@ namespace {
 // Each next entry of a drop list is this much as likely as the one before (the single-precision
 // number just below 0.4).
 constexpr float kWeightStep = 0.39999998f;
+
+// The battle HUD's strips, as shares of the screen's height: the weapon and booster slots with
+// the ammunition texts above them at the bottom, the bars, coins and pause button at the top.
+constexpr float kHudBottomShare = 0.3f;
+constexpr float kHudTopShare = 0.18f;
+
+// A drop's height held between the HUD's strips, its whole picture clear of them, so the player
+// sees it and can tap it.
+float HeightClearOfHud(float y, const engine::GameObject& drop) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return y;
+    const float screenHeight = static_cast<float>(engine::Screen::height());
+    const auto* circle = drop.GetComponent<engine::CircleCollider2D>();
+    const float radius = circle ? circle->radius() * drop.transform()->lossyScale().y : 0;
+    const float low = camera->ScreenToWorldPoint({0, screenHeight * kHudBottomShare, 0}).y + radius;
+    const float high =
+        camera->ScreenToWorldPoint({0, screenHeight * (1 - kHudTopShare), 0}).y - radius;
+    return std::max(std::min(y, high), low);
+}
 
 // A remote chance below 0 is no chance.
 float Chance(float percent, const char* name) {
@@ -127,6 +149,7 @@ void GiveCoinWhenDie::SetBonus(int _param, BONUS_TYPE _bonusType) {
     if (auto* item = drop->GetComponent<CoinItem>()) item->Init(_param, _bonusType);
     const float margin = PlayerProfile::screenWidthInWorldUnits * 0.5f - 1;
     if (std::abs(at.x) > margin) at.x += at.x > 0 ? -1.0f : 1.0f;
+    at.y = HeightClearOfHud(at.y, *drop);
     drop->transform()->SetPosition(at);
     if (GameManager* battle = GameManager::Instance.get()) battle->SetItemSpawnZoneDontShoot(at);
 }

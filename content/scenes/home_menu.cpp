@@ -1,7 +1,6 @@
 // The home menu: the titles, the currency counts, the play buttons and the settings button.
 #include "content/scenes/home_parts.h"
 #include "content/scenes/shop_ui.h"
-#include "content/templates/shop_cards.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -32,21 +31,20 @@ void AddHomeMenu(MainMenuHomeScene& home, engine::Transform* safe) {
     // Opaque, so the shop beneath shows only once this part is hidden.
     MakeImage(main, "Backdrop", "Sprites/home_background", Place::Stretch());
     MakeImage(main, "Title", "Sprites/logo", Place::At({0.5f, 1}, {0, -30}, {400, 200}));
-    home.Text_ttlChapter = MakeText(main, "Text_ttlChapter", "CHAPTER {0}", 28,
+    home.Text_ttlChapter = MakeText(main, "Text_ttlChapter", "_ttlChapter", 28,
                                     Place::At({0.5f, 0.5f}, {0, 110}, {400, 40}));
     home.Text_ttlDay =
-        MakeText(main, "Text_ttlDay", "DAY {0}", 44, Place::At({0.5f, 0.5f}, {0, 62}, {400, 56}));
-    MakeHomeButton(main, "ButPlayBattle", "Sprites/button_green", "PLAY",
+        MakeText(main, "Text_ttlDay", "_ttlDay", 44, Place::At({0.5f, 0.5f}, {0, 62}, {400, 56}));
+    MakeHomeButton(main, "ButPlayBattle", "Sprites/button_green", "_btnPlay",
                    Place::At({0.5f, 0.5f}, {0, -40}, {320, 110}),
                    [&home] { home.ButPlayBattle(true); });
-    home.roomPlayButton = MakeHomeButton(main, "ButPlayRoomGame", "Sprites/button_blue", "ROOM",
-                                         Place::At({0.5f, 0.5f}, {0, -170}, {240, 80}),
-                                         [&home] { home.ButPlayRoomGame(true); })
-                              ->gameObject();
-    engine::Button* shop =
-        MakeHomeButton(main, "BtnShop", "Sprites/button_yellow", "",
-                       Place::At({1, 0}, {-30, 30}, {220, 90}), [&home] { home.BtnShop(true); });
-    MakeKeyText(shop->transform(), "Text", "_ttlShop", 36, Place::Stretch(8, 4, 8, 4));
+    home.roomPlayButton =
+        MakeHomeButton(main, "ButPlayRoomGame", "Sprites/button_blue", "_btnBonusLevel",
+                       Place::At({0.5f, 0.5f}, {0, -170}, {240, 80}),
+                       [&home] { home.ButPlayRoomGame(true); })
+            ->gameObject();
+    MakeHomeButton(main, "BtnShop", "Sprites/button_yellow", "_ttlShop",
+                   Place::At({1, 0}, {-30, 30}, {220, 90}), [&home] { home.BtnShop(true); });
     engine::Button* settings =
         MakeHomeButton(main, "Setting", "Sprites/button_round", "",
                        Place::At({0, 0}, {30, 30}, {96, 96}), [&home] { home.Setting(true); });
@@ -54,7 +52,7 @@ void AddHomeMenu(MainMenuHomeScene& home, engine::Transform* safe) {
               Place::Stretch(20, 20, 20, 20))
         ->raycastTarget = false;
     home.versionText =
-        MakeText(main, "versionText", "v", 20, Place::At({0, 0}, {140, 14}, {200, 28}),
+        MakeText(main, "versionText", "", 20, Place::At({0, 0}, {140, 14}, {200, 28}),
                  engine::TextAnchor::MiddleLeft);
     // Over both the menu and the shop.
     AddCurrencyCount(home, panel, false, -36);

@@ -46,12 +46,13 @@ void AddControlSwitch(engine::Transform* frame) {
                                     Place::Stretch(8, 8, 8, 8))
                               ->gameObject();
     item->text_joustic =
-        MakeText(t, "text_joustic", "JOYSTICK", 30, Place::Stretch(84, 46, 10, 6))->gameObject();
+        MakeText(t, "text_joustic", "_ttlJoystick", 30, Place::Stretch(84, 46, 10, 6))
+            ->gameObject();
     item->JoystickPanelGuide =
-        MakeText(t, "JoystickPanelGuide", "drag to aim", 22, Place::Stretch(84, 8, 10, 54))
+        MakeText(t, "JoystickPanelGuide", "_ttlJoystickGuide", 22, Place::Stretch(84, 8, 10, 54))
             ->gameObject();
     item->OneTouchPanelGuide =
-        MakeText(t, "OneTouchPanelGuide", "tap to aim", 22, Place::Stretch(84, 8, 10, 54))
+        MakeText(t, "OneTouchPanelGuide", "_ttlOneTouchGuide", 22, Place::Stretch(84, 8, 10, 54))
             ->gameObject();
 }
 
@@ -61,13 +62,14 @@ void AddDeviceCode(engine::Transform* frame) {
     engine::Transform* t = button->transform();
     auto* item = button->gameObject()->AddComponent<CopyDeviceId>();
     item->button = button;
-    item->versionText = MakeText(t, "versionText", "v", 26, Place::Stretch(20, 0, 430, 0),
+    item->versionText = MakeText(t, "versionText", "", 26, Place::Stretch(20, 0, 430, 0),
                                  engine::TextAnchor::MiddleLeft, kHomeInk);
     item->textDeviceId = MakeText(t, "textDeviceId", "", 30, Place::Stretch(190, 0, 120, 0),
                                   engine::TextAnchor::MiddleCenter, kHomeInk);
-    item->checkBoxIcon = MakeText(t, "checkBoxIcon", "COPIED", 22, Place::Stretch(500, 0, 10, 0),
-                                  engine::TextAnchor::MiddleCenter, kHomeInk)
-                             ->gameObject();
+    item->checkBoxIcon =
+        MakeText(t, "checkBoxIcon", "_ttlCopied", 22, Place::Stretch(500, 0, 10, 0),
+                 engine::TextAnchor::MiddleCenter, kHomeInk)
+            ->gameObject();
 }
 
 // The tap lock: the panel title and an invisible corner, and the hidden test panel holder.
@@ -75,7 +77,7 @@ void AddTapLock(MainMenuHomeScene& home, engine::Transform* frame, engine::Trans
     engine::Button* title = MakeButton(frame, "ButtonDebugSettingsTtl", "", "",
                                        Place::At({0.5f, 1}, {0, -20}, {360, 70}));
     title->GetComponent<engine::Image>()->color = {1, 1, 1, 0};
-    MakeText(title->transform(), "Text", "SETTINGS", 44, Place::Stretch(),
+    MakeText(title->transform(), "Text", "_ttlSettings", 44, Place::Stretch(),
              engine::TextAnchor::MiddleCenter, kHomeInk);
     engine::Button* shadow = MakeButton(frame, "ButtonDebugSettingsShadow", "", "",
                                         Place::At({0, 0}, {0, 0}, {110, 110}));
@@ -96,15 +98,16 @@ void AddHomeSettings(MainMenuHomeScene& home, engine::Transform* root) {
     AddSoundSwitches(home, frame);
     AddControlSwitch(frame);
     AddDeviceCode(frame);
-    home.setLanguageButton = MakeHomeButton(frame, "ButShowSetLanguage", "Sprites/button_yellow",
-                                            "LANGUAGE", Place::At({0.5f, 0}, {-200, 50}, {220, 70}),
-                                            [&home] { home.ButShowSetLanguage(true); })
-                                 ->gameObject();
+    home.setLanguageButton =
+        MakeHomeButton(frame, "ButShowSetLanguage", "Sprites/button_yellow", "_ttlLanguage",
+                       Place::At({0.5f, 0}, {-200, 50}, {220, 70}),
+                       [&home] { home.ButShowSetLanguage(true); })
+            ->gameObject();
     MakeHomeButton(frame, "Facebook", "Sprites/button_blue", "Facebook",
                    Place::At({0.5f, 0}, {30, 50}, {200, 70}), [&home] { home.Facebook(); });
     MakeHomeButton(frame, "Twitter", "Sprites/button_blue", "Twitter",
                    Place::At({0.5f, 0}, {250, 50}, {200, 70}), [&home] { home.Twitter(); });
-    MakeHomeButton(frame, "ExitGame", "Sprites/button_red", "QUIT",
+    MakeHomeButton(frame, "ExitGame", "Sprites/button_red", "_btnQuit",
                    Place::At({0, 1}, {24, -24}, {140, 56}), [&home] { home.ExitGame(); });
     MakeCloseButton(frame, [&home] { home.Setting(false); });
     AddTapLock(home, frame, window);

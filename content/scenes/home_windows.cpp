@@ -34,7 +34,7 @@ engine::Button* PriceButton(engine::Transform* parent, const std::string& name,
 engine::GameObject* CoinWindow(MainMenuHomeScene& home, engine::Transform* root,
                                const std::string& name, bool withPrice) {
     engine::Transform* frame = MakeHomeWindow(root, name, {620, 400});
-    MakeText(frame, "Title", "NOT ENOUGH COINS", 40, Place::At({0.5f, 1}, {0, -50}, {520, 60}),
+    MakeText(frame, "Title", "_ttlNotEnoughCoins", 40, Place::At({0.5f, 1}, {0, -50}, {520, 60}),
              engine::TextAnchor::MiddleCenter, kHomeInk);
     engine::Transform* popup = MakeRect(frame, "PopupWindow", Place::Stretch())->transform();
     engine::Transform* panel =
@@ -51,7 +51,7 @@ engine::GameObject* CoinWindow(MainMenuHomeScene& home, engine::Transform* root,
 
 void AddNeedGemsWindow(MainMenuHomeScene& home, engine::Transform* root) {
     engine::Transform* frame = MakeHomeWindow(root, "NeedGemsWin", {560, 360});
-    MakeText(frame, "Title", "NOT ENOUGH GEMS", 40, Place::At({0.5f, 1}, {0, -50}, {500, 60}),
+    MakeText(frame, "Title", "_ttlNotEnoughGems", 40, Place::At({0.5f, 1}, {0, -50}, {500, 60}),
              engine::TextAnchor::MiddleCenter, kHomeInk);
     MakeImage(frame, "Gem", kGemIcon, Place::At({0.5f, 0.5f}, {-90, -10}, {72, 72}));
     home.needGemsText =

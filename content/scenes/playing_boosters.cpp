@@ -78,7 +78,7 @@ void AddBoosterSlot(engine::Transform* row, int slotId, float x) {
     slot->typeItem = TYPE_ITEM::BOOSTER;
     slot->bgSlot = frame;
     slot->bgSlot_NotSelected = slot->bgSlot_Selected = frame->sprite;
-    slot->emptyInfo = MakeText(root, "Empty", "EMPTY", 20, Place::Stretch(),
+    slot->emptyInfo = MakeText(root, "Empty", "_ttlEmptySlot", 20, Place::Stretch(),
                                engine::TextAnchor::MiddleCenter, {0.7f, 0.72f, 0.8f, 1})
                           ->gameObject();
     engine::Image* hit = MakeImage(root, "Item", "", Place::Stretch(), {0, 0, 0, 0});

@@ -46,11 +46,12 @@ engine::Image* Picture(engine::Transform* parent, const std::string& name,
     return Passive(MakeImage(parent, name, sprite, place, color));
 }
 
+// HUD labels lie over the sky and the field of every level range: each has a dark rim.
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,
                     int size, const Place& place,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
                     engine::Color color = engine::Color::White()) {
-    return Passive(MakeText(parent, name, text, size, place, align, color));
+    return Outlined(Passive(MakeText(parent, name, text, size, place, align, color)));
 }
 
 const engine::Template& BulletIconTemplate() {
@@ -136,9 +137,9 @@ engine::GameObject* Hint(engine::Transform* ui, const std::string& name, const s
 }
 
 void AddHints(UI_UI& hud, engine::Transform* ui) {
-    hud.helperTouch = Hint(ui, "HelperTouch", "TAP THE FIELD TO SHOOT");
-    hud.HelperMove_Aim = Hint(ui, "HelperMove_Aim", "HOLD AND MOVE YOUR FINGER TO AIM");
-    hud.helperGetCoin = Hint(ui, "HelperGetCoin", "TAP THE DROP TO PICK IT UP");
+    hud.helperTouch = Hint(ui, "HelperTouch", "_hintTapToShoot");
+    hud.HelperMove_Aim = Hint(ui, "HelperMove_Aim", "_hintHoldToAim");
+    hud.helperGetCoin = Hint(ui, "HelperGetCoin", "_hintTapDrop");
 }
 
 void AddSpawnPanel(UI_UI& hud, engine::Transform* ui) {
@@ -181,7 +182,7 @@ void AddWeaponSlot(engine::Transform* row, int slotId,
     slot->bgSlot_NotSelected = frame->sprite;
     slot->bgSlot_Selected = engine::Sprites::LoadOrPlaceholder("Sprites/slot_frame_selected");
     slot->grayscaleMaterial = grey;
-    slot->emptyInfo = Label(root, "Empty", "EMPTY", 22, Place::Stretch(),
+    slot->emptyInfo = Label(root, "Empty", "_ttlEmptySlot", 22, Place::Stretch(),
                             engine::TextAnchor::MiddleCenter, {0.7f, 0.72f, 0.8f, 1})
                           ->gameObject();
 

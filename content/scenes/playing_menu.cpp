@@ -79,7 +79,7 @@ T* RewardedButtons(engine::Transform* parent, const std::string& name, const Pla
     waiting->gameObject()->SetActive(false);
     engine::Button* free =
         MakeButton(holder, "FreeButton", "Sprites/button_yellow", "", Place::Stretch());
-    MakeText(free->transform(), "Text", freeCaption, 30, Place::Stretch(8, 0, 8, 0));
+    MakeText(free->transform(), "Text", freeCaption, 30, Place::Stretch(8, 6, 8, 6));
     auto* offer = holder->gameObject()->AddComponent<T>();
     offer->_showAdButton = ad;
     offer->_freeDoubleButton = free;
@@ -101,12 +101,11 @@ engine::Text* CoinsLabel(engine::Transform* parent, engine::Vec2 at) {
 
 void AddStartBanner(MenuManager& menu, engine::Transform* safe) {
     engine::GameObject* banner = Panel(safe, "StartUI");
-    MakeText(banner->transform(), "Text", "DEFEND THE WALL!", 64,
-             Place::At({0.5f, 0.5f}, {0, 120}, {900, 90}));
+    Outlined(MakeText(banner->transform(), "Text", "_ttlDefendTheWall", 64,
+                      Place::At({0.5f, 0.5f}, {0, 120}, {900, 90})));
     menu.StartUI = banner;
-    engine::Text* title =
-        MakeText(safe, "TitleLevelInfo", "Level " + std::to_string(PlayerProfile::levelPlaying), 44,
-                 Place::At({0.5f, 1}, {0, -70}, {600, 60}));
+    engine::Text* title = Outlined(MakeText(safe, "TitleLevelInfo", "_ttlDayBattle", 44,
+                                            Place::At({0.5f, 1}, {0, -130}, {600, 60})));
     title->gameObject()->AddComponent<engine::CanvasGroup>();
     menu.TitleLevelInfo = title->gameObject();
 }
@@ -118,10 +117,10 @@ void AddPlayInterface(MenuManager& menu, engine::Transform* safe) {
                                Place::At({1, 1}, {-24, -24}, {96, 96}));
     engine::GameObject* finish = Panel(ui->transform(), "ButtonsFinishLevel");
     auto* test = finish->AddComponent<TestFinishLevelBtn>();
-    OnClick(MakeButton(finish->transform(), "WinButton", "Sprites/button_green", "WIN",
+    OnClick(MakeButton(finish->transform(), "WinButton", "Sprites/button_green", "_btnDebugWin",
                        Place::At({1, 0.5f}, {-24, 60}, {160, 64})),
             [test] { test->FinishLevel(); });
-    OnClick(MakeButton(finish->transform(), "LoseButton", "Sprites/button_red", "LOSE",
+    OnClick(MakeButton(finish->transform(), "LoseButton", "Sprites/button_red", "_btnDebugLose",
                        Place::At({1, 0.5f}, {-24, -20}, {160, 64})),
             [test] { test->FinishLevelGameOver(); });
     finish->SetActive(PlayerProfile::gameData && PlayerProfile::debugButtonsFinishLevel());
@@ -134,11 +133,12 @@ void AddPausePanel(MenuManager& menu, engine::Transform* safe) {
     engine::Image* shadow = MakeImage(pause->transform(), "Shadow", "", Place::Stretch(), kDim);
     menu.buttonPauseShadow = shadow->gameObject()->AddComponent<engine::Button>();
     engine::Transform* frame = Frame(pause->transform(), {620, 460});
-    engine::Text* title = Label(frame, "Title", "PAUSE", 56, {0, 160}, {400, 80});
+    engine::Text* title = Label(frame, "Title", "_ttlPause", 56, {0, 160}, {400, 80});
     title->raycastTarget = true;
     menu.buttonPauseTtl = title->gameObject()->AddComponent<engine::Button>();
-    menu.btnPauseClosePlay = MakeButton(frame, "ContinueButton", "Sprites/button_green", "CONTINUE",
-                                        Place::At({0.5f, 0.5f}, {0, 50}, {300, 90}));
+    menu.btnPauseClosePlay =
+        MakeButton(frame, "ContinueButton", "Sprites/button_green", "_btnContinue",
+                   Place::At({0.5f, 0.5f}, {0, 50}, {300, 90}));
     menu.btnRestarLevel = IconButton(frame, "RestartButton", "Sprites/icon_restart",
                                      Place::At({0.5f, 0.5f}, {-180, -90}, {100, 100}));
     menu.btnSound = IconButton(frame, "SoundButton", "Sprites/icon_sound_on",
@@ -165,11 +165,11 @@ void AddPausePanel(MenuManager& menu, engine::Transform* safe) {
     engine::GameObject* confirm = Panel(pause->transform(), "ConfirmGiveUpWindow");
     MakeImage(confirm->transform(), "Shadow", "", Place::Stretch(), kDim);
     engine::Transform* box = Frame(confirm->transform(), {560, 320});
-    Label(box, "Text", "Give up this level?", 36, {0, 60}, {480, 80});
-    OnClick(MakeButton(box, "GiveUpButton", "Sprites/button_red", "GIVE UP",
+    Label(box, "Text", "_ttlGiveUpConfirm", 36, {0, 60}, {480, 80});
+    OnClick(MakeButton(box, "GiveUpButton", "Sprites/button_red", "_btnGiveUp",
                        Place::At({0.5f, 0.5f}, {-120, -70}, {220, 80})),
             [&menu] { menu.But_LoadHomeMenuSceneGiveUp(); });
-    OnClick(MakeButton(box, "StayButton", "Sprites/button_green", "STAY",
+    OnClick(MakeButton(box, "StayButton", "Sprites/button_green", "_btnStay",
                        Place::At({0.5f, 0.5f}, {120, -70}, {220, 80})),
             [&menu] { menu.But_CloseConfirmWindow(); });
     confirm->SetActive(false);
@@ -186,7 +186,7 @@ void AddVictoryPanel(MenuManager& menu, engine::Transform* safe) {
     engine::GameObject* body = Panel(panel->transform(), "VictoryPanel");
     victory->victoryPanel = body;
     engine::Transform* frame = Frame(body->transform(), {640, 560}, {0, -40});
-    victory->Text_ttlDay = Label(frame, "Title", "LEVEL {0} CLEARED", 40, {0, 215}, {560, 56});
+    victory->Text_ttlDay = Label(frame, "Title", "_ttlDayBattle", 40, {0, 215}, {560, 56});
     engine::GameObject** stars[] = {&victory->Star1, &victory->Star2, &victory->Star3};
     for (int i = 0; i < 3; ++i) {
         const engine::Vec2 at{(i - 1) * 130.0f, i == 1 ? 135.0f : 120.0f};
@@ -198,13 +198,13 @@ void AddVictoryPanel(MenuManager& menu, engine::Transform* safe) {
                         ->gameObject();
     }
     victory->ParamVictoryKilled =
-        ResultRow(frame, "Killed", "Zombies killed", 40, &victory->Text_VictoryKilled);
+        ResultRow(frame, "Killed", "_ttlZombiesKilled", 40, &victory->Text_VictoryKilled);
     victory->ParamVictoryEarned =
-        ResultRow(frame, "Earned", "Coins earned", 0, &victory->Text_VictoryEarned);
+        ResultRow(frame, "Earned", "_ttlCoinsEarned", 0, &victory->Text_VictoryEarned);
     victory->ParamVictoryBonus =
-        ResultRow(frame, "Bonus", "Star bonus", -40, &victory->Text_VictoryBonus);
+        ResultRow(frame, "Bonus", "_ttlStarBonus", -40, &victory->Text_VictoryBonus);
     victory->ParamVictoryAllRevard =
-        ResultRow(frame, "Total", "Total", -80, &victory->Text_VictoryAllRevard);
+        ResultRow(frame, "Total", "_ttlTotal", -80, &victory->Text_VictoryAllRevard);
     victory->Text_PlayerCoins = CoinsLabel(frame, {0, -125});
     engine::GameObject* buttons = Panel(frame, "PanelButtons");
     victory->PanelButtons = buttons;
@@ -216,14 +216,14 @@ void AddVictoryPanel(MenuManager& menu, engine::Transform* safe) {
                                          Place::At({0.5f, 0.5f}, {-100, -205}, {84, 84}));
     OnClick(restart, [&menu] { menu.RestarLevel(); });
     victory->Restart = restart->gameObject();
-    engine::Button* next = MakeButton(buttons->transform(), "Next", "Sprites/button_green", "NEXT",
-                                      Place::At({0.5f, 0.5f}, {120, -205}, {220, 80}));
+    engine::Button* next = MakeButton(buttons->transform(), "Next", "Sprites/button_green",
+                                      "_btnNext", Place::At({0.5f, 0.5f}, {120, -205}, {220, 80}));
     OnClick(next, [&menu] { menu.LoadNextLevel(); });
     victory->Next = next->gameObject();
     // Beside the player's coins, shown with the buttons.
     RewardedButtons<RewardedAdsButton>(buttons->transform(), "DoubleCoins",
                                        Place::At({0.5f, 0.5f}, {205, -125}, {140, 56}), "x2",
-                                       "x2 FREE");
+                                       "_btnDoubleFree");
     panel->SetActive(false);
 }
 
@@ -233,26 +233,27 @@ void AddDefeatPanel(MenuManager& menu, engine::Transform* safe) {
     auto* defeat = panel->AddComponent<Menu_GameOver>();
     MakeImage(panel->transform(), "Shadow", "", Place::Stretch(), kDim);
     engine::Transform* frame = Frame(panel->transform(), {620, 500}, {0, -40});
-    Label(frame, "Title", "THE WALL HAS FALLEN", 40, {0, 185}, {560, 56},
+    Label(frame, "Title", "_ttlWallFallen", 40, {0, 185}, {560, 56},
           engine::TextAnchor::MiddleCenter, {0.6f, 0.08f, 0.05f, 1});
     defeat->ParamVictoryKilled =
-        ResultRow(frame, "Killed", "Zombies killed", 100, &defeat->Text_VictoryKilled);
+        ResultRow(frame, "Killed", "_ttlZombiesKilled", 100, &defeat->Text_VictoryKilled);
     defeat->ParamVictoryEarned =
-        ResultRow(frame, "Earned", "Coins earned", 55, &defeat->Text_VictoryEarned);
+        ResultRow(frame, "Earned", "_ttlCoinsEarned", 55, &defeat->Text_VictoryEarned);
     defeat->ParamVictoryAllRevard =
-        ResultRow(frame, "Total", "Total", 10, &defeat->Text_VictoryAllRevard);
+        ResultRow(frame, "Total", "_ttlTotal", 10, &defeat->Text_VictoryAllRevard);
     defeat->Text_PlayerCoins = CoinsLabel(frame, {0, -40});
     engine::Button* home = IconButton(frame, "HomeButton", "Sprites/icon_home",
                                       Place::At({0.5f, 0.5f}, {-215, -170}, {84, 84}));
     OnClick(home, [&menu] { menu.But_LoadHomeMenuScene(); });
     defeat->but_GoToMainMenu = home->gameObject();
-    engine::Button* again = MakeButton(frame, "AgainButton", "Sprites/button_green", "AGAIN",
+    engine::Button* again = MakeButton(frame, "AgainButton", "Sprites/button_green", "_btnAgain",
                                        Place::At({0.5f, 0.5f}, {-55, -170}, {220, 80}));
     OnClick(again, [&menu] { menu.RestarLevel(); });
     defeat->btnAgain = again->gameObject();
     menu.btnAgain = again->gameObject();
-    RewardedButtons<RewardedAdsButton>(
-        frame, "DoubleCoins", Place::At({0.5f, 0.5f}, {175, -170}, {170, 80}), "x2", "x2 FREE");
+    RewardedButtons<RewardedAdsButton>(frame, "DoubleCoins",
+                                       Place::At({0.5f, 0.5f}, {175, -170}, {170, 80}), "x2",
+                                       "_btnDoubleFree");
     panel->SetActive(false);
 }
 
@@ -261,7 +262,7 @@ void AddContinueWindow(MenuManager& menu, engine::Transform* safe) {
     auto* offer = window->AddComponent<WindowContinue>();
     MakeImage(window->transform(), "Shadow", "", Place::Stretch(), kDim);
     engine::Transform* frame = Frame(window->transform(), {600, 500});
-    Label(frame, "Title", "CONTINUE?", 48, {0, 180}, {500, 70});
+    Label(frame, "Title", "_ttlContinueOffer", 48, {0, 180}, {500, 70});
     offer->countdownText = Label(frame, "Countdown", "6", 110, {0, 60}, {200, 140},
                                  engine::TextAnchor::MiddleCenter, {0.75f, 0.1f, 0.05f, 1});
     const Place gemPlace = Place::At({0.5f, 0.5f}, {-140, -70}, {260, 100});
@@ -289,13 +290,13 @@ void AddContinueWindow(MenuManager& menu, engine::Transform* safe) {
                        Place::At({1, 1}, {10, 10}, {90, 90})),
             [offer] { offer->But_CloseWindow(); });
     auto* rewarded = RewardedButtons<RewardedAdsContinueButton>(
-        frame, "ContinueForAds", Place::At({0.5f, 0.5f}, {140, -70}, {260, 100}), "CONTINUE",
-        "FREE");
+        frame, "ContinueForAds", Place::At({0.5f, 0.5f}, {140, -70}, {260, 100}), "_btnContinue",
+        "_btnFree");
     rewarded->_showAdButton->onClick.AddListener([offer] { offer->But_ContinueForAds(); });
 
     engine::GameObject* need = Panel(window->transform(), "NeedGemsWin");
     engine::Transform* box = Frame(need->transform(), {480, 280});
-    Label(box, "Text", "Gems missing:", 32, {0, 60}, {400, 50});
+    Label(box, "Text", "_ttlGemsMissing", 32, {0, 60}, {400, 50});
     offer->needGemsText = Label(box, "NeedGems", "0", 48, {0, -10}, {300, 70});
     OnClick(
         IconButton(box, "CloseButton", "Sprites/icon_close", Place::At({1, 1}, {10, 10}, {80, 80})),

@@ -3,6 +3,7 @@
 #include "battle/enemies/the_fortrest.h"
 #include "battle/enemies/upgrade_wall.h"
 #include "battle/state/game_manager.h"
+#include "battle/ui/energy_display_hider.h"
 #include "battle/waves/game_level_setup.h"
 #include "content/scenes/playing_hero.h"
 #include "content/scenes/playing_hud.h"
@@ -65,6 +66,7 @@ void AddLevelData() {
 
 void AddBattleManager() {
     engine::CreateObject("GameManager")->AddComponent<GameManager>();
+    engine::CreateObject("EnergyDisplayHider")->AddComponent<EnergyDisplayHider>();
 }
 
 void BuildPlayingScene(engine::Scene&) {

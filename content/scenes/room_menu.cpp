@@ -79,11 +79,10 @@ void AddHud(RoomMenuManager& menu, engine::Transform* safe) {
     menu.btnPause = RoundButton(ui, "btnPause", "Sprites/icon_pause", {1, 1}, {-70, -60}, 96);
 
     engine::Transform* banner = Layer(safe, "StartUI");
-    MakeText(banner, "Text", "REACH THE LAST ROOM!", 60, Place::At(kCentre, {0, 150}, {900, 90}));
+    MakeText(banner, "Text", "_ttlReachLastRoom", 60, Place::At(kCentre, {0, 150}, {900, 90}));
     menu.StartUI = banner->gameObject();
-    engine::Text* title = MakeText(safe, "TitleLevelInfo",
-                                   "ROOM LEVEL " + std::to_string(PlayerProfile::levelRoomPlaying),
-                                   40, Place::At({0.5f, 1}, {0, -60}, {600, 60}));
+    engine::Text* title = MakeText(safe, "TitleLevelInfo", "_ttlBonusLevel", 40,
+                                   Place::At({0.5f, 1}, {0, -60}, {600, 60}));
     title->gameObject()->AddComponent<engine::CanvasGroup>();
     menu.TitleLevelInfo = title->gameObject();
 }
@@ -111,9 +110,9 @@ void AddPauseMenu(RoomMenuManager& menu, engine::Transform* safe) {
     engine::Transform* pause = Layer(safe, "PauseUI");
     menu.PauseUI = pause->gameObject();
     engine::Transform* box = ShadedBox(pause, {620, 440});
-    Caption(box, "Title", "PAUSE", 56, {0, 150}, {400, 80});
+    Caption(box, "Title", "_ttlPause", 56, {0, 150}, {400, 80});
     menu.btnPauseClosePlay = MakeButton(box, "btnPauseClosePlay", "Sprites/button_green",
-                                        "CONTINUE", Place::At(kCentre, {0, 40}, {300, 90}));
+                                        "_btnContinue", Place::At(kCentre, {0, 40}, {300, 90}));
     menu.btnRestarLevel =
         RoundButton(box, "btnRestarLevel", "Sprites/icon_restart", kCentre, {-180, -100});
     menu.btnSound = RoundButton(box, "btnSound", "Sprites/icon_sound_on", kCentre, {-60, -100});
@@ -162,11 +161,10 @@ void AddVictoryPanel(RoomMenuManager& menu, engine::Transform* safe) {
     engine::Transform* box = ShadedBox(layer, {640, 520}, {0, 30});
     auto* victory = layer->gameObject()->AddComponent<RoomMenu_Victory>();
     victory->victoryPanel = box->gameObject();
-    victory->Text_ttlDay =
-        Caption(box, "Text_ttlDay", "ROOM LEVEL {0} CLEARED", 40, {0, 190}, {580, 60});
+    victory->Text_ttlDay = Caption(box, "Text_ttlDay", "_ttlBonusLevel", 40, {0, 190}, {580, 60});
     engine::Transform* reward =
         MakeRect(box, "ParamVictoryAllRevard", Place::At(kCentre, {0, 80}, {420, 56}))->transform();
-    MakeText(reward, "Caption", "Reward", 32, Place::Stretch(0, 0, 200, 0),
+    MakeText(reward, "Caption", "_ttlWinReward", 32, Place::Stretch(0, 0, 200, 0),
              engine::TextAnchor::MiddleLeft, kBrown);
     victory->Text_VictoryAllRevard =
         MakeText(reward, "Text_VictoryAllRevard", "0", 36, Place::Stretch(220, 0, 0, 0),
@@ -177,18 +175,20 @@ void AddVictoryPanel(RoomMenuManager& menu, engine::Transform* safe) {
 
     engine::Transform* buttons = Layer(layer, "PanelButtons");
     victory->PanelButtons = buttons->gameObject();
-    auto* doubled = AddOffer<RewardedAdsButton>(buttons, "DoubleCoins", "x2 COINS", {-160, -130});
+    auto* doubled =
+        AddOffer<RewardedAdsButton>(buttons, "DoubleCoins", "_btnDoubleCoins", {-160, -130});
     // The first levels double the reward without an advertisement.
     engine::Button* free = MakeButton(doubled->transform(), "FreeDouble", "Sprites/button_green",
-                                      "x2 FREE", Place::At(kCentre, {0, 0}, {300, 90}));
+                                      "_btnDoubleFree", Place::At(kCentre, {0, 0}, {300, 90}));
     doubled->_freeDoubleButton = free;
     victory->NextRoomLevel =
-        NamedButton(buttons, "NextRoomLevel", "Sprites/button_green", "NEXT", {160, -130});
+        NamedButton(buttons, "NextRoomLevel", "Sprites/button_green", "_btnNext", {160, -130});
     victory->Menu =
         RoundButton(buttons, "Menu", "Sprites/icon_home", kCentre, {-200, -280})->gameObject();
     victory->Restart =
         RoundButton(buttons, "Restart", "Sprites/icon_restart", kCentre, {-80, -280})->gameObject();
-    victory->Next = NamedButton(buttons, "Next", "Sprites/button_green", "NEXT LEVEL", {120, -280});
+    victory->Next =
+        NamedButton(buttons, "Next", "Sprites/button_green", "_btnNextLevel", {120, -280});
     layer->gameObject()->SetActive(false);
 }
 
@@ -197,17 +197,17 @@ void AddFailPanel(RoomMenuManager& menu, engine::Transform* safe) {
     menu.FailUI = layer->gameObject();
     engine::Transform* box = ShadedBox(layer, {620, 460}, {0, 20});
     auto* fail = layer->gameObject()->AddComponent<RoomMenu_GameOver>();
-    MakeText(box, "Title", "THE HERO HAS FALLEN", 40, Place::At(kCentre, {0, 160}, {560, 60}),
+    MakeText(box, "Title", "_ttlHeroFallen", 40, Place::At(kCentre, {0, 160}, {560, 60}),
              engine::TextAnchor::MiddleCenter, {0.6f, 0.08f, 0.05f, 1});
     fail->Text_PlayerCoins =
         CoinCount(box, "Text_PlayerCoins", Place::At(kCentre, {70, 80}, {220, 56}), kBrown);
-    AddOffer<RewardAdsSkipRoomLevel>(box, "SkipRoomLevel", "SKIP ROOM", {0, -10});
+    AddOffer<RewardAdsSkipRoomLevel>(box, "SkipRoomLevel", "_btnSkipRoom", {0, -10});
     fail->but_GoToMainMenu =
         RoundButton(box, "but_GoToMainMenu", "Sprites/icon_home", kCentre, {-220, -130})
             ->gameObject();
-    fail->btnAgain = NamedButton(box, "btnAgain", "Sprites/button_green", "AGAIN", {-60, -130});
+    fail->btnAgain = NamedButton(box, "btnAgain", "Sprites/button_green", "_btnAgain", {-60, -130});
     menu.btnAgain = fail->btnAgain;
-    fail->Next = NamedButton(box, "Next", "Sprites/button_grey", "NEXT LEVEL", {180, -130});
+    fail->Next = NamedButton(box, "Next", "Sprites/button_grey", "_btnNextLevel", {180, -130});
     layer->gameObject()->SetActive(false);
 }
 
@@ -231,9 +231,9 @@ void AddDeveloperPanel(engine::Transform* safe) {
     field->characterLimit = 6;
     tools->InputField = field;
     const std::pair<const char*, void (RoomUiManager::*)()> buttons[] = {
-        {"LOAD", &RoomUiManager::LoadNeededLevelProceed},
-        {"NEXT", &RoomUiManager::NextLevelProceed},
-        {"AGAIN", &RoomUiManager::RestarLevelProceed}};
+        {"_btnDebugLoad", &RoomUiManager::LoadNeededLevelProceed},
+        {"_btnNext", &RoomUiManager::NextLevelProceed},
+        {"_btnAgain", &RoomUiManager::RestarLevelProceed}};
     const char* names[] = {"LoadNeededLevel", "NextLevel", "RestartLevel"};
     for (int i = 0; i < 3; ++i) {
         const auto step = buttons[i].second;
@@ -257,13 +257,8 @@ void AddRoomMenuCanvas() {
     menu->versionText = MakeText(safe, "Version", "", 18, Place::At({1, 0}, {-12, 8}, {200, 28}),
                                  engine::TextAnchor::LowerRight);
     AddHud(*menu, safe);
-    menu->ListTutor00 =
-        AddLesson(safe, "ListTutor00",
-                  {"Drag the hero into a room with a weaker enemy: its number adds to yours.",
-                   "Pick up the pistol, then take the stronger enemy from afar."});
-    menu->ListTutor01 = AddLesson(safe, "ListTutor01",
-                                  {"Gather power first: a number with a plus adds to yours.",
-                                   "A multiplier doubles you, but a trap takes its number away."});
+    menu->ListTutor00 = AddLesson(safe, "ListTutor00", {"_txtRoomLesson00", "_txtRoomLesson01"});
+    menu->ListTutor01 = AddLesson(safe, "ListTutor01", {"_txtRoomLesson10", "_txtRoomLesson11"});
     AddDeveloperPanel(safe);
     AddPauseMenu(*menu, safe);
     AddVictoryPanel(*menu, safe);

@@ -6,6 +6,7 @@
 #include "content/templates/floating_text.h"
 #include "content/templates/hero.h"
 #include "content/templates/room_templates.h"
+#include "content/templates/toast.h"
 #include "content/ui/ui_builder.h"
 #include "core/shell/spawn_system_helper.h"
 #include "engine/engine.h"
@@ -67,11 +68,9 @@ void AddHelpWindow() {
     auto* help = canvas->gameObject()->AddComponent<HelpPanel>();
     engine::Image* window = MakeImage(canvas->transform(), "HelpWin", "Sprites/panel_frame",
                                       Place::At({0.5f, 0.5f}, {0, 0}, {620, 380}));
-    MakeText(window->transform(), "Text",
-             "Big numbers are short: K is a thousand, M a million, B a billion.", 30,
-             Place::Stretch(40, 110, 40, 40), engine::TextAnchor::MiddleCenter,
-             {0.2f, 0.15f, 0.1f, 1});
-    help->btnCloseHelp = MakeButton(window->transform(), "Close", "Sprites/button_green", "OK",
+    MakeText(window->transform(), "Text", "_txtBigNumbers", 30, Place::Stretch(40, 110, 40, 40),
+             engine::TextAnchor::MiddleCenter, {0.2f, 0.15f, 0.1f, 1});
+    help->btnCloseHelp = MakeButton(window->transform(), "Close", "Sprites/button_green", "_btnOk",
                                     Place::At({0.5f, 0}, {0, 60}, {220, 76}));
     help->HelpWin = window->gameObject();
     window->gameObject()->SetActive(false);
@@ -90,6 +89,8 @@ void BuildRoomScene(engine::Scene&) {
     AddHelpWindow();
     AddFloatingTexts();
     AddShotEffects();
+    // The rewarded buttons of the result panels say on it why no advertisement comes.
+    AddToast(50);
 }
 
 }  // namespace lastwall::content

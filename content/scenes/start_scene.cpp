@@ -24,6 +24,18 @@
 
 namespace lastwall::content {
 
+void AddBattleBackdrops(GameLevelSetup& setup) {
+    const int ranges[][2] = {{0, 9}, {10, 29}, {30, 100000}};
+    for (int i = 0; i < 3; ++i) {
+        GameLevelSetup::BackgroundInfo entry;
+        entry.backgroundSprite =
+            engine::Sprites::LoadOrPlaceholder("Sprites/battle_sky" + std::to_string(i));
+        entry.startLevel = ranges[i][0];
+        entry.endLevel = ranges[i][1];
+        setup.backgroundList.push_back(entry);
+    }
+}
+
 namespace {
 // The level data of the battles: the level holder, the enemy templates by unit id and the
 // backdrops by levels passed.
@@ -33,15 +45,7 @@ void AddGameLevelSetup() {
     setup->levelWavesInGame = {go->AddComponent<LevelWave>()};
     for (const engine::Template* unit : EnemyTemplates())
         setup->enemyArray.push_back({unit->name, unit});
-    const int ranges[][2] = {{0, 9}, {10, 29}, {30, 100000}};
-    for (int i = 0; i < 3; ++i) {
-        GameLevelSetup::BackgroundInfo entry;
-        entry.backgroundSprite =
-            engine::Sprites::LoadOrPlaceholder("Sprites/battle_sky" + std::to_string(i));
-        entry.startLevel = ranges[i][0];
-        entry.endLevel = ranges[i][1];
-        setup->backgroundList.push_back(entry);
-    }
+    AddBattleBackdrops(*setup);
 }
 
 void AddPersistentManagers() {

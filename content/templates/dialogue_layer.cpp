@@ -132,7 +132,6 @@ void AddBigPanel(DialogueManager& player, engine::Transform* canvas) {
     engine::Button* skip = MakeButton(root, "SkipButton", "Sprites/button_grey", "_btnSkip",
                                       Place::At({1, 1}, {-24, -24}, {210, 74}));
     skip->GetComponent<engine::RectTransform>()->SetPivot({1, 1});
-    skip->transform()->Find("Text")->gameObject()->AddComponent<LocalizedText>();
     player.skipButton = skip;
 }
 

@@ -1,7 +1,6 @@
 #include "content/templates/energy_manager.h"
 
 #include "content/ui/ui_builder.h"
-#include "core/locale/localized_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -19,13 +18,11 @@ const engine::Color kDim{0, 0, 0, 0.6f};
 // Texts on the light panels.
 const engine::Color kInk{0.25f, 0.16f, 0.08f, 1};
 
-// A label whose text is the localisation key.
+// A label in the panel's ink that shows the text of a localisation key.
 engine::Text* MakeLocalizedText(engine::Transform* parent, const std::string& name,
                                 const std::string& key, int fontSize, const Place& place,
                                 engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    engine::Text* label = MakeText(parent, name, key, fontSize, place, alignment, kInk);
-    label->gameObject()->AddComponent<LocalizedText>();
-    return label;
+    return MakeKeyText(parent, name, key, fontSize, place, alignment, kInk);
 }
 
 // What the module's object gets from the scene, and the buttons bound once it exists.

@@ -44,7 +44,8 @@ const engine::Template& FloatingTextTemplate() {
         "FloatingText", [](engine::GameObject& go) {
             go.AddComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                                                           {0, 0}, {400, 60});
-            engine::Text* label = MakeText(go.transform(), "Label", "", 26, Place::Stretch());
+            engine::Text* label =
+                Outlined(MakeText(go.transform(), "Label", "", 26, Place::Stretch()));
             auto* text = go.AddComponent<FloatingText>();
             text->floatingText = label;
             go.AddComponent<engine::Animator>()->SetController(RiseController());

@@ -48,6 +48,7 @@ std::shared_ptr<const AnimRefAssetHero> HeroAnimSets() {
             set.walk = prefix + "walk";
             set.run = prefix + "walk";
             set.reload = prefix + "reload";
+            set.hit = prefix + "hit";
             set.die1 = prefix + "die";
             set.heroTired = prefix + "idle";
             set.attack = prefix + "melee";

@@ -54,7 +54,6 @@ engine::GameObject* MakeTitle(engine::Transform* panel, const std::string& name,
                               const std::string& key) {
     engine::Text* title = MakeText(panel, name, key, 42, Place::At({0.5f, 1}, {0, -46}, {660, 60}),
                                    engine::TextAnchor::MiddleCenter, {0.25f, 0.16f, 0.08f, 1});
-    title->gameObject()->AddComponent<LocalizedText>();
     return title->gameObject();
 }
 }  // namespace
@@ -88,7 +87,6 @@ RewardsManager_Client* AddRewardClient(int sortingOrder) {
     display->worldSpace = space->transform();
     engine::Button* claim = MakeButton(p, "ButtonClaim", "Sprites/button_green", "_btnClaim",
                                        Place::At({0.5f, 0}, {0, 56}, {260, 80}));
-    claim->transform()->Find("Text")->gameObject()->AddComponent<LocalizedText>();
 
     auto* client = canvas->gameObject()->AddComponent<RewardsManager_Client>();
     client->rewardWindowUI_GO = window;

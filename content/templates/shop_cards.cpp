@@ -135,7 +135,7 @@ void BuildCard(engine::GameObject& go, ShopItemGeneric& card, const std::string&
     card.checkboxEquip->GetComponent<engine::Text>()->color = kGain;
     engine::Image* fresh = MakeImage(root, "IndicatorNew", "Sprites/button_red",
                                      Place::At({0, 1}, {6, -46}, {50, 22}));
-    MakeText(fresh->transform(), "Text", "NEW", kSmallestText, Place::Stretch(2, 0, 2, 0));
+    MakeText(fresh->transform(), "Text", "_ttlNew", kSmallestText, Place::Stretch(2, 0, 2, 0));
     card.indicatorNew = fresh->gameObject();
 
     MakeDots(root, card, Centre(0, 4, 140, 14));
@@ -259,13 +259,6 @@ std::shared_ptr<engine::Material> ShopGrayscaleMaterial() {
         return m;
     }();
     return material;
-}
-
-engine::Text* MakeKeyText(Transform* parent, const std::string& name, const std::string& key,
-                          int fontSize, const Place& place) {
-    engine::Text* label = MakeText(parent, name, key, fontSize, place);
-    label->gameObject()->AddComponent<LocalizedText>()->key = key;
-    return label;
 }
 
 engine::Button* MakePriceButton(Transform* parent, const std::string& name,

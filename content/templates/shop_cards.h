@@ -27,9 +27,6 @@ engine::GameObject* MakeDefenderInfoPopup(engine::Transform* parent);
 void AddPulse(engine::GameObject* go, const std::string& trigger, float scale = 1);
 // The grey look of unavailable items and disabled buttons, one for the whole shop.
 std::shared_ptr<engine::Material> ShopGrayscaleMaterial();
-// A label that shows the translation of `key`.
-engine::Text* MakeKeyText(engine::Transform* parent, const std::string& name,
-                          const std::string& key, int fontSize, const Place& place);
 // A price button: background "ButtonBgGreen", a title over "VerticalGroup/Panel" with the
 // currency icon "iconCurrencyCoin" and the price label, which it returns in `price`.
 engine::Button* MakePriceButton(engine::Transform* parent, const std::string& name,

@@ -1,5 +1,6 @@
 #include "content/ui/ui_builder.h"
 
+#include "core/locale/localized_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprites.h"
 #include "engine/ui/button.h"
@@ -69,15 +70,39 @@ engine::Image* MakeImage(engine::Transform* parent, const std::string& name,
     return image;
 }
 
-engine::Text* MakeText(engine::Transform* parent, const std::string& name, const std::string& text,
-                       int fontSize, const Place& place, engine::TextAnchor alignment,
-                       engine::Color color) {
+namespace {
+engine::Text* MakeLabel(engine::Transform* parent, const std::string& name, const std::string& text,
+                        int fontSize, const Place& place, engine::TextAnchor alignment,
+                        engine::Color color) {
     auto* label = MakeRect(parent, name, place)->gameObject()->AddComponent<engine::Text>();
     label->SetText(text);
     label->fontSize = fontSize;
     label->alignment = alignment;
     label->color = color;
     label->raycastTarget = false;
+    return label;
+}
+}  // namespace
+
+engine::Text* MakeText(engine::Transform* parent, const std::string& name, const std::string& text,
+                       int fontSize, const Place& place, engine::TextAnchor alignment,
+                       engine::Color color) {
+    if (text.starts_with('_'))
+        return MakeKeyText(parent, name, text, fontSize, place, alignment, color);
+    return MakeLabel(parent, name, text, fontSize, place, alignment, color);
+}
+
+engine::Text* MakeKeyText(engine::Transform* parent, const std::string& name,
+                          const std::string& key, int fontSize, const Place& place,
+                          engine::TextAnchor alignment, engine::Color color) {
+    engine::Text* label = MakeLabel(parent, name, key, fontSize, place, alignment, color);
+    label->gameObject()->AddComponent<LocalizedText>()->key = key;
+    return label;
+}
+
+engine::Text* Outlined(engine::Text* label) {
+    label->outlineColor = {0.08f, 0.06f, 0.04f, 1};
+    label->outlineWidth = 3;
     return label;
 }
 

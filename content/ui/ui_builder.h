@@ -44,11 +44,22 @@ engine::RectTransform* MakeRect(engine::Transform* parent, const std::string& na
 engine::Image* MakeImage(engine::Transform* parent, const std::string& name,
                          const std::string& spritePath, const Place& place,
                          engine::Color color = engine::Color::White());
+// A label that shrinks its text to fit its box. A text that begins with "_" is a localisation
+// key: the label shows the key's text in the player's language and follows language changes.
 engine::Text* MakeText(engine::Transform* parent, const std::string& name, const std::string& text,
                        int fontSize, const Place& place,
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                        engine::Color color = engine::Color::White());
-// A button of a sprite with a centred label (the label is the child "Text").
+// Gives a label a dark rim, so it reads over skies and fields of any brightness.
+engine::Text* Outlined(engine::Text* label);
+// A label that shows the text of `key` in the player's language, also when the key is empty
+// here and set later by code.
+engine::Text* MakeKeyText(engine::Transform* parent, const std::string& name,
+                          const std::string& key, int fontSize, const Place& place,
+                          engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                          engine::Color color = engine::Color::White());
+// A button of a sprite with a centred label (the label is the child "Text"; a label beginning
+// with "_" is a localisation key, as for MakeText).
 engine::Button* MakeButton(engine::Transform* parent, const std::string& name,
                            const std::string& spritePath, const std::string& label,
                            const Place& place);

@@ -1,9 +1,24 @@
+#include <algorithm>
+
 #include "core/profile/player_profile.h"
 #include "engine/core/log.h"
 
 namespace lastwall {
 
 namespace {
+
+// Whether a pick-up of `amount` (bullets or charges) can count for the item; a warning naming
+// the item when not.
+bool PickUpCounts(const PlayerItem& item, int idItem, TYPE_ITEM typeIt, int amount) {
+    if (item.itemId >= 0 && amount > 0) return true;
+    if (item.itemId < 0)
+        engine::Log::Warning("PlayerProfile::AddAmmoItem:: ", platform::EnumName(typeIt), " ",
+                             idItem, " is not owned; the pick-up adds nothing");
+    else
+        engine::Log::Warning("PlayerProfile::AddAmmoItem:: ", platform::EnumName(typeIt), " ",
+                             idItem, " gets a pick-up of ", amount, "; it adds nothing");
+    return false;
+}
 
 int ReadLogged(int field, std::string_view name) {
     engine::Log::Debug("PlayerProfile::Tutorial:: GET ", name, "=", field);
@@ -111,7 +126,8 @@ void PlayerProfile::AddAmmoItem(int idItem, TYPE_ITEM typeIt) {
     if (typeIt == TYPE_ITEM::BOOSTER) {
         if (PlayerBooster* booster =
                 CheckedEntry(gameData->playerBoosters, idItem, "AddAmmoItem")) {
-            booster->ammoCount += boostersBonusAmmo;
+            if (!PickUpCounts(*booster, idItem, typeIt, boostersBonusAmmo)) return;
+            booster->ammoCount = std::max(booster->ammoCount, 0) + boostersBonusAmmo;
             engine::Log::Debug("BonusSystem: AddAmmoItem playerBoosters[idItem] = ",
                                booster->ammoCount, " ID = ", idItem);
         }
@@ -119,8 +135,11 @@ void PlayerProfile::AddAmmoItem(int idItem, TYPE_ITEM typeIt) {
         if (PlayerWeapon* weapon = CheckedEntry(gameData->playerWeapons, idItem, "AddAmmoItem")) {
             // Unlimited ammunition (-1 or -100) stays unlimited: a pick-up must not count it.
             if (weapon->bulletsCount == -1 || weapon->bulletsCount == -100) return;
-            weapon->clipsCount += weaponsBonusClips;
-            weapon->bulletsCount += weaponsBonusClips * CurrentClipSize(idItem, *weapon);
+            const int clipSize = CurrentClipSize(idItem, *weapon);
+            if (!PickUpCounts(*weapon, idItem, typeIt, weaponsBonusClips * clipSize)) return;
+            // A count below 0 that is not unlimited is nothing left.
+            weapon->clipsCount = std::max(weapon->clipsCount, 0) + weaponsBonusClips;
+            weapon->bulletsCount = std::max(weapon->bulletsCount, 0) + weaponsBonusClips * clipSize;
             engine::Log::Debug(
                 "BonusSystem: AddAmmoItem playerWeapons[idItem].clipsCount = ", weapon->clipsCount,
                 " bulletsCount = ", weapon->bulletsCount, " ID = ", idItem);

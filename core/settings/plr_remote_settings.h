@@ -50,6 +50,9 @@ public:
     static inline int energyPriceForLevel = 1;
     static inline int energyWhenSpendForLevel = 4;
     static inline int MaxEnergy = 5;
+    // The range the energy maximum is held to: the energy bar shows it as "count/maximum".
+    static constexpr int kFewestMaxEnergy = 1;
+    static constexpr int kMostMaxEnergy = 99;
     static inline bool needUpdateGame = false;
     static inline std::string minimalCurrentVersion = "1.0.71";
     static inline std::string newVersionToUpdate = "1.0.71";

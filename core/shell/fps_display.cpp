@@ -46,6 +46,9 @@ void FPSDisplay::DrawOverlay(float deltaTime) {
     style.textColor = {0, 0, 0.5f, 1};
     style.alignment = engine::TextAnchor::UpperLeft;
     const float lineHeight = static_cast<float>(h) / 50 * 2;
+    // The dark blue text would vanish on the dark scenes: a pale plate under both labels.
+    const float size = static_cast<float>(style.fontSize);
+    engine::Overlay::Fill({0, 0, 250 + size * 5, size * 1.4f}, {1, 1, 1, 0.75f});
     engine::Overlay::Label({0, 0, 250, lineHeight}, FrameText(deltaTime), style);
     engine::Overlay::Label({250, 0, static_cast<float>(w) - 250, lineHeight},
                            std::to_string(w) + "x" + std::to_string(h), style);

@@ -130,8 +130,9 @@ engine::GameObject* SpawnSystemHelper::GetNextPoolObject(const engine::Template&
     if (!copy) {
         copy = Deactivated(engine::Instantiate(sourceObj));
         copies.emplace_back(copy);
-        engine::Log::Warning("[Vantle_SpawnSystem.GetNextPoolObject()] Created new object for: ",
-                             sourceObj.name, " (ID:", key, ")");
+        // The pool grows on demand; a busy battle needs more copies than were preloaded.
+        engine::Log::Debug("[Vantle_SpawnSystem.GetNextPoolObject()] Created new object for: ",
+                           sourceObj.name, " (ID:", key, ")");
     }
     if (activateObject) copy->SetActive(true);
     return copy;

@@ -27,7 +27,8 @@ void IOJsonData::GetPath(int fileId, bool config, const std::string& secondNum) 
     engine::Log::Debug(className, "GetPath:: short_path = ", path);
 }
 
-std::optional<std::string> IOJsonData::LoadRecordJson(int fileNum, const std::string& secondNum) {
+std::optional<std::string> IOJsonData::LoadRecordJson(int fileNum, const std::string& secondNum,
+                                                      engine::LogLevel missingLevel) {
     GetPath(fileNum, false, secondNum);
     const std::string name = ResourceName(fileNum, secondNum);
     const bool encrypted = table_cipher::CheckWhatFileEncrypt(fileStr);
@@ -36,7 +37,7 @@ std::optional<std::string> IOJsonData::LoadRecordJson(int fileNum, const std::st
     if (!text || text->empty()) {
         const std::string failure = className + (encrypted ? "" : "Q9 Check ") +
                                     "Failed to load JSON file at path: " + name;
-        engine::Log::Error(failure);
+        engine::Log::Write(missingLevel, failure);
         engine::Log::Debug(failure);
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/log.h"
 #include "platform/json/record.h"
 
 namespace lastwall {
@@ -26,9 +27,16 @@ public:
         return LoadDataFromJSON<T>(UnitNum, secondNum);
     }
 
+    // GetDataForNum for a record that may not exist (a level without a dialogue of that id): a
+    // missing resource is a debug line; one that does not decrypt or parse is still an error.
     template <class T>
-    std::optional<T> LoadDataFromJSON(int fileNum, const std::string& secondNum) {
-        std::optional<std::string> json = LoadRecordJson(fileNum, secondNum);
+    std::optional<T> FindDataForNum(int UnitNum, const std::string& secondNum) {
+        return LoadDataFromJSON<T>(UnitNum, secondNum, engine::LogLevel::Debug);
+    }
+    template <class T>
+    std::optional<T> LoadDataFromJSON(int fileNum, const std::string& secondNum,
+                                      engine::LogLevel missingLevel = engine::LogLevel::Error) {
+        std::optional<std::string> json = LoadRecordJson(fileNum, secondNum, missingLevel);
         if (!json) return std::nullopt;
         T record;
         std::string error;
@@ -59,7 +67,8 @@ public:
     std::string fileStr;
 
 private:
-    std::optional<std::string> LoadRecordJson(int fileNum, const std::string& secondNum);
+    std::optional<std::string> LoadRecordJson(int fileNum, const std::string& secondNum,
+                                              engine::LogLevel missingLevel);
     void ReportUnparsable(int fileNum, const std::string& secondNum, const std::string& error);
 
     std::string path;

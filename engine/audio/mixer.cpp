@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/audio/alsa_messages.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ bool Mixer::Open(bool headless) {
     if (s.tried) return s.open;
     s.tried = true;
     if (headless && !std::getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    RouteAlsaMessagesToLog();
     // The format of the packaged sounds (tools/assets/sounds), so a sound loads as a copy rather
     // than through a resampler; a device that cannot take it opens at its own.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||

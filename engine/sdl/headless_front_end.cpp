@@ -43,9 +43,10 @@ void HeadlessFrontEnd::Render() {
 
 void HeadlessFrontEnd::Draw(Runtime& runtime) {
     UiSystem::Layout();
-    bool shoot =
-        !screenshotFile_.empty() && !screenshotTaken_ &&
-        (screenshotFrame_ > 0 ? Time::frameCount() == screenshotFrame_ : runtime.quitRequested());
+    // The last frame the run shows: frame N of `--frames N`, or an earlier end of the run.
+    bool shoot = !screenshotFile_.empty() && !screenshotTaken_ &&
+                 ((screenshotFrame_ > 0 && Time::frameCount() == screenshotFrame_) ||
+                  runtime.quitRequested());
     if (drawEveryFrame_ || shoot) {
         Render();
     } else {

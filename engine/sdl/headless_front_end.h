@@ -23,7 +23,8 @@ public:
     InputTimeline& timeline() { return timeline_; }
     // A player that adds its presses to the timeline each frame (--autoplay).
     void SetAutoplayer(std::unique_ptr<Autoplayer> player) { autoplayer_ = std::move(player); }
-    // Writes a PNG of frame `frame` (the frame the run is asked to end in, when 0 or less).
+    // Writes a PNG of frame `frame`, or of the frame the run is asked to end in when that comes
+    // first (or `frame` is 0 or less).
     void SetScreenshot(std::string file, int frame);
     // Draws every frame into memory from now on (tests that read pixels).
     void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }

@@ -202,8 +202,9 @@ void WindowFrontEnd::Draw(Runtime& runtime) {
     UiSystem::Layout();
     BuildFrame(list_);
     painter_->Paint(list_);
-    bool last = options_.screenshotFrame > 0 ? Time::frameCount() == options_.screenshotFrame
-                                             : (quit_ || runtime.quitRequested());
+    // The last frame the run shows: frame N of `--frames N`, or an earlier end of the run.
+    bool last = (options_.screenshotFrame > 0 && Time::frameCount() == options_.screenshotFrame) ||
+                quit_ || runtime.quitRequested();
     if (!options_.screenshotFile.empty() && !screenshotTaken_ && last) {
         SaveRendererPng(renderer_, options_.screenshotFile);
         screenshotTaken_ = true;

@@ -24,8 +24,8 @@ struct WindowOptions {
     // The window's size at the start; 0: the screen's.
     int windowWidth = 0;
     int windowHeight = 0;
-    // Written after the frame `screenshotFrame` (or the frame the run is asked to end in, when
-    // that is 0 or less).
+    // Written after the frame `screenshotFrame`, or after the frame the run is asked to end in
+    // when that comes first (or `screenshotFrame` is 0 or less).
     std::string screenshotFile;
     int screenshotFrame = 0;
     // Scripted input (--input). Its touches and wheel turns come as the window's own finger and

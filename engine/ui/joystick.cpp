@@ -56,13 +56,6 @@ void Joystick::HandleInput(float magnitude, Vec2 normalised, Vec2) {
         input_ = magnitude > 1 ? normalised : normalised * magnitude;
 }
 
-Vec2 Joystick::ScreenToLocal(Vec2 screen) const {
-    const auto* canvas = gameObject()->GetComponentInParent<Canvas>();
-    if (!canvas) return screen;
-    const Vec3 world = CanvasSpace::For(*canvas).ScreenToWorld(screen);
-    return transform()->InverseTransformPoint(world).xy();
-}
-
 Vec2 Joystick::RingRadius() const {
     return background ? background->sizeDelta() * 0.5f : Vec2{};
 }

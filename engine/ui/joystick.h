@@ -36,8 +36,6 @@ public:
 protected:
     // Sets the values from the drag's offset over the ring's radius (both in screen pixels).
     virtual void HandleInput(float magnitude, Vec2 normalised, Vec2 radius);
-    // A screen point (origin bottom left) in the local space of this object's rectangle.
-    Vec2 ScreenToLocal(Vec2 screen) const;
     // The ring's radius in its own local units.
     Vec2 RingRadius() const;
 

@@ -59,6 +59,10 @@ void Overlay::Label(Rect rect, const std::string& text, const OverlayStyle& styl
     pending().push_back({std::nullopt, Run(rect, text, style, style.alignment)});
 }
 
+void Overlay::Fill(Rect rect, Color color) {
+    pending().push_back({std::pair{rect, color}, TextRun{}});
+}
+
 bool Overlay::Button(Rect rect, const std::string& label, const OverlayStyle& style) {
     pending().push_back({std::pair{rect, style.backgroundColor},
                          Run(rect, label, style, TextAnchor::MiddleCenter)});

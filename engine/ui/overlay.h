@@ -21,6 +21,8 @@ struct OverlayStyle {
 class Overlay {
 public:
     static void Label(Rect rect, const std::string& text, const OverlayStyle& style = {});
+    // A plain rectangle of `color`, under the labels and buttons asked for after it.
+    static void Fill(Rect rect, Color color);
     // Draws a button with its label centred; true in the frame the mouse button is released over
     // it after being pressed over it.
     static bool Button(Rect rect, const std::string& label, const OverlayStyle& style = {});

@@ -16,9 +16,29 @@ void TextGraphic::Populate(UiDrawContext& context) const {
     const TextLayout& layout = LayoutFor(corners);
     run.text = layout.Joined();
     run.pixelSize = std::max(1, layout.pixelSize);
-    run.color = c;
     run.alignment = alignment;
     run.wrap = false;  // broken into lines already
+    const Rect r = rectTransform()->rect();
+    const float pixelsPerUnit = r.height > 0 ? (corners[3] - corners[0]).Length() / r.height : 1;
+    const float rim = outlineWidth * pixelsPerUnit;
+    if (rim > 0 && outlineColor.a > 0) {
+        // The letters drawn in the rim's colour at eight points around their place, under them.
+        run.color = {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * c.a};
+        constexpr float kDiagonal = 0.7071f;
+        const Vec2 around[] = {{1, 0},
+                               {-1, 0},
+                               {0, 1},
+                               {0, -1},
+                               {kDiagonal, kDiagonal},
+                               {-kDiagonal, kDiagonal},
+                               {kDiagonal, -kDiagonal},
+                               {-kDiagonal, -kDiagonal}};
+        for (Vec2 step : around) {
+            for (size_t i = 0; i < corners.size(); ++i) run.corners[i] = corners[i] + step * rim;
+            context.list.AddText(run, Stencil(), context.clip);
+        }
+    }
+    run.color = c;
     run.corners = corners;
     context.list.AddText(std::move(run), Stencil(), context.clip);
 }

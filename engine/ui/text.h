@@ -21,6 +21,10 @@ public:
     bool wrap = true;
     bool shrinkToFit = true;
     int minFontSize = 10;
+    // A rim of `outlineColor` around the letters, `outlineWidth` canvas units wide (0: none),
+    // so a label reads over any picture behind it.
+    Color outlineColor{0, 0, 0, 1};
+    float outlineWidth = 0;
 
     void Populate(UiDrawContext& context) const override;
     // How the text lies in its rectangle as its canvas maps it to the screen now.

@@ -1,5 +1,6 @@
 #include "home/menu/main_menu_home_scene.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -196,7 +197,8 @@ void MainMenuHomeScene::RunEnergyLesson() {
         engine::Prefs::SetInt(PlayerProfile::EnergyCountKey, 0);
     }
     const long long maximum =
-        std::max(1, StoredWhole(PlayerProfile::maxEnergyKey, PlrRemoteSettings::MaxEnergy));
+        std::clamp(StoredWhole(PlayerProfile::maxEnergyKey, PlrRemoteSettings::MaxEnergy),
+                   PlrRemoteSettings::kFewestMaxEnergy, PlrRemoteSettings::kMostMaxEnergy);
     const long long gems = PlayerProfile::SavedGems() + maximum * 150 / 45 + 5;
     PlayerProfile::SavedGems(platform::SaturatingToInt(static_cast<double>(gems)));
     SetActiveMenu(false);

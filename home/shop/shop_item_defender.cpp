@@ -79,7 +79,7 @@ void ShopItemDefender::LoadItemInfo() {
     comingSoon_ = itemInfo->comSoon || LevelCountFault("ShopItemDefender:: defender", idItem,
                                                        itemInfo->nameDefender, countUpgrade);
     if (!isInfoItemPopup) SetNameItem(itemInfo->nameDefender);
-    engine::Log::Warning("Level Pass: ", PlayerProfile::LevelPass());
+    engine::Log::Debug("Level Pass: ", PlayerProfile::LevelPass());
     CheckAvalableItem();
     AddButtonsListener(itemInfo->nameDefender, itemInfo->description);
 }

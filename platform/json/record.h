@@ -27,10 +27,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/json/for_each.h"
+#include "platform/json/ordered_hash_map.h"
 
 namespace platform {
 
-using Json = nlohmann::ordered_json;
+// Objects keep their fields in the order they were written or read.
+using Json = nlohmann::basic_json<OrderedHashMap>;
 
 // Filled by LASTWALL_RECORD_EXTERNAL.
 template <class T>

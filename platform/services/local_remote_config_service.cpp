@@ -73,14 +73,14 @@ void LocalRemoteConfigService::LoadCacheOnce() const {
     if (path.empty()) return;
     const std::optional<std::string> text = ReadDataFile(path);
     if (!text) return;
-    Json cached;
-    if (json_detail::Parse(*text, cached, nullptr) && cached.is_object()) {
-        state_->config = RuntimeConfig(std::move(cached));
+    std::string why;
+    if (std::optional<Json> cached = ParseConfigText(*text, &why)) {
+        state_->config = RuntimeConfig(std::move(*cached));
         state_->hasCache = true;
         return;
     }
-    engine::Log::Error("RemoteConfig:: the cached configuration ", path,
-                       " is not a JSON object; moved to ", MoveDataFileAside(path));
+    engine::Log::Error("RemoteConfig:: the cached configuration ", path, " cannot be used: ", why,
+                       "; moved to ", MoveDataFileAside(path));
 }
 
 const RuntimeConfig& LocalRemoteConfigService::appConfig() const {
@@ -122,24 +122,24 @@ void LocalRemoteConfigService::Complete(const std::shared_ptr<State>& state,
                                         const std::string& source, const HttpResult& read) {
     if (!state->service) return;
     ConfigResponse response;
-    Json fetched;
-    std::string parseError;
-    if (read.ok && json_detail::Parse(read.body, fetched, &parseError) && fetched.is_object()) {
+    std::string why = read.error;
+    std::optional<Json> fetched;
+    if (read.ok) fetched = ParseConfigText(read.body, &why);
+    if (fetched) {
         response.requestOrigin = ConfigOrigin::Remote;
         response.status = 200;
-        response.body = fetched;
-        state->config = RuntimeConfig(fetched);
+        response.body = *fetched;
+        state->config = RuntimeConfig(std::move(*fetched));
+        // The text as fetched, which is within the size a cache may have.
         const std::string path = CachePath();
         if (!path.empty()) {
-            if (std::optional<std::string> failure =
-                    ReplaceDataFile(path, json_detail::Dump(fetched)))
+            if (std::optional<std::string> failure = ReplaceDataFile(path, read.body))
                 engine::Log::Error("RemoteConfig:: ", *failure,
                                    "; the configuration is not cached");
             else
                 state->hasCache = true;
         }
     } else {
-        const std::string why = !read.ok ? read.error : "its text is not a JSON object";
         engine::Log::Error("RemoteConfig:: the fetch of ", source, " failed: ", why);
         response.requestOrigin = state->hasCache ? ConfigOrigin::Cached : ConfigOrigin::Default;
     }

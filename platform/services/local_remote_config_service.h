@@ -11,10 +11,11 @@ namespace platform {
 
 // The configuration service stand-in. A fetch reads the configured source (a JSON file, or an
 // http(s) address fetched with a GET) after the settings' latency. A source that gives a JSON
-// object becomes the held configuration, origin Remote, and is saved atomically as
-// "remote_config_cache.json" in the data folder; otherwise the completion has origin Cached
-// when that cache exists and Default when not. At start the cache is the held configuration;
-// a corrupt cache is logged and moved aside. The "fetch" modes: "fail" (no source reached) and
+// object of at most kMostConfigBytes becomes the held configuration, origin Remote, and its text
+// is saved atomically as "remote_config_cache.json" in the data folder; otherwise the completion
+// has origin Cached when that cache exists and Default when not, and the held configuration
+// stays. At start the cache is the held configuration; a corrupt or oversized cache is logged and
+// moved aside. The "fetch" modes: "fail" (no source reached) and
 // "hang" (the fetch never completes).
 class LocalRemoteConfigService : public RemoteConfigService {
 public:

@@ -74,6 +74,20 @@ std::string RuntimeConfig::GetString(const std::string& key, const std::string& 
     return ReadString(key).value_or(fallback);
 }
 
+std::optional<Json> ParseConfigText(std::string_view text, std::string* error) {
+    if (text.size() > kMostConfigBytes) {
+        *error = "its text is " + std::to_string(text.size()) + " bytes, more than the " +
+                 std::to_string(kMostConfigBytes) + " a configuration may have";
+        return std::nullopt;
+    }
+    Json parsed;
+    if (!json_detail::Parse(text, parsed, nullptr) || !parsed.is_object()) {
+        *error = "its text is not a JSON object";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
 namespace {
 template <class Service, class Local>
 std::unique_ptr<Service>& Slot() {

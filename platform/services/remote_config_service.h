@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/async.h"
@@ -48,6 +49,14 @@ private:
     const Json* Value(const std::string& key) const;
     Json values_ = Json::object();
 };
+
+// The most bytes a configuration text may have, fetched or cached; the game's own is a few
+// kilobytes, and every start parses the cached one.
+inline constexpr std::size_t kMostConfigBytes = 1 << 20;
+
+// The configuration object of `text`; nothing, with the reason in `error`, when the text is longer
+// than kMostConfigBytes, is not JSON or holds no object.
+std::optional<Json> ParseConfigText(std::string_view text, std::string* error);
 
 // The remote configuration service. Completions reach the handlers of `fetchCompleted` on the
 // main thread, in a later frame than the fetch was started in; the fetch's task completes after

@@ -1,16 +1,16 @@
 #include "rooms/board/level_file.h"
 
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "core/tables/io_json_stores.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "platform/json/record.h"
 
 namespace lastwall {
 
 namespace {
-using Json = nlohmann::ordered_json;
+using platform::Json;
 
 // Reads one field by type, noting a wrong type; a missing key is no warning.
 class FieldReader {

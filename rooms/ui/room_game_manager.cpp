@@ -131,7 +131,7 @@ void RoomGameManager::Victory() {
     State = GameState::Success;
     PlayerProfile::isGetVictory = true;
     Tell([](IListener& l) { l.ISuccess(); });
-    engine::Log::Error(kPrefix,
+    engine::Log::Debug(kPrefix,
                        "Victory: the passed room level is saved by the victory panel, not here");
 }
 

@@ -102,6 +102,13 @@ void RewardedAds::SetAdButtonInteractable(bool interactable) {
     if (_showAdButton) _showAdButton->interactable = interactable;
 }
 
+void RewardedAds::Toast(const char* key) const {
+    if (popup)
+        popup->Show(key);
+    else
+        engine::Log::Warning("RewardedAds:: no toast in the scene to show ", key);
+}
+
 void RewardedAds::SetAdsLoadingIndicator(bool _set) {
     if (adsLoadingIndicator) adsLoadingIndicator->SetActive(_set);
     if (textButton) textButton->SetActive(!_set);
@@ -118,11 +125,11 @@ void RewardedAds::OnAdNotReadyToWatch() {
     if (owns) isReadyToWatch = true;
     if (!PlayerProfile::isInternetAvailable) {
         if (!owns) return;
-        if (popup) popup->Show("_messageNoInternet");
+        Toast("_messageNoInternet");
         SendConnectionError(A_C_E::qn7_InternetConnection_Error);
         return;
     }
-    if (owns && popup) popup->Show("_messageNoAdAvailable");
+    if (owns) Toast("_messageNoAdAvailable");
     SetAdsLoadingIndicator(true);
     SetAdButtonInteractable(false);
 }
@@ -145,7 +152,7 @@ void RewardedAds::OnAdFailedToLoad() {
 
 void RewardedAds::OnAdFailedToShow() {
     if (OwnsRequest()) {
-        if (popup) popup->Show("_messageNoAdAvailable");
+        Toast("_messageNoAdAvailable");
         isReadyToWatch = true;
     }
     SetAdsLoadingIndicator(true);

@@ -59,6 +59,8 @@ protected:
     // The button that asked last owns the request.
     bool OwnsRequest() const { return asking_.get() == this; }
     void SetAdButtonInteractable(bool interactable);
+    // Shows the text of localisation key `key` on the scene's toast.
+    void Toast(const char* key) const;
 
 private:
     engine::Routine ReadyWatch();

@@ -2,6 +2,7 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/feedback/floating_text_manager.h"
+#include "core/locale/localization_manager.h"
 #include "core/profile/player_profile.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -91,7 +92,8 @@ void RewardedAdsButton::OnAdShown() {
 }
 
 void RewardedAdsButton::OnAdFailedToLoad() {
-    if (rewardedTxt) rewardedTxt->SetText("NO AD AVAILABLE NOW! PLEASE WAIT");
+    if (rewardedTxt)
+        rewardedTxt->SetText(LocalizationManager::GetTranslate("_messageNoAdAvailable"));
     RewardedAds::OnAdFailedToLoad();
 }
 

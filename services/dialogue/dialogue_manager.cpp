@@ -181,12 +181,14 @@ void DialogueManager::TakeTutorialPlace(int _tutorDialogue, bool isNewTutorial,
 }
 
 bool DialogueManager::CheckDialogueFile(int _level, int _id) {
-    dialogueData = IOJsonDialogue::Instance ? IOJsonDialogue::Instance->GetDataForNum<DialogueMain>(
-                                                  _level, dialogue_names::DialogueSuffix(_id))
-                                            : std::nullopt;
+    // Most levels and results have no dialogue of their own: asking is the way to find out.
+    dialogueData = IOJsonDialogue::Instance
+                       ? IOJsonDialogue::Instance->FindDataForNum<DialogueMain>(
+                             _level, dialogue_names::DialogueSuffix(_id))
+                       : std::nullopt;
     if (dialogueData) return true;
-    engine::Log::Error("Dialogue  NOT STARTED: ", _level, ", id ", _id);
-    engine::Log::Error("Dialogue IS PASSED!!!");
+    engine::Log::Debug("Dialogue  NOT STARTED: ", _level, ", id ", _id);
+    engine::Log::Debug("Dialogue IS PASSED!!!");
     return false;
 }
 

@@ -30,8 +30,9 @@ namespace lastwall {
 namespace {
 
 // Fixes one layout; `where` names the dialogue, line and element for the warnings. Inactive
-// layouts (a layout missing from the text reads as zeros) are fixed without a warning.
-void CleanLayout(TutorPosition& layout, const std::string& where) {
+// layouts (a layout missing from the text reads as zeros) are fixed without a warning, and so is
+// the zero rotation of a block mask, whose text carries no rotation.
+void CleanLayout(TutorPosition& layout, const std::string& where, bool rotated = true) {
     const bool warn = layout.active;
     bool fixed = false;
     auto clean = [&fixed](float& value) {
@@ -52,7 +53,8 @@ void CleanLayout(TutorPosition& layout, const std::string& where) {
     const engine::Quat& r = layout.rotation;
     if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 0) {
         layout.rotation = engine::Quat::Identity();
-        if (warn) engine::Log::Warning(where, ": a rotation of length 0 reads as no rotation");
+        if (warn && rotated)
+            engine::Log::Warning(where, ": a rotation of length 0 reads as no rotation");
     }
 }
 
@@ -63,14 +65,14 @@ void CleanLayouts(DialogueMain& record) {
         "Dialogue " + std::to_string(record.levelDialogue) + "_" + std::to_string(record.id);
     CleanLayout(record.tutorialPopup, name + " first layout of the popup");
     CleanLayout(record.tutorialArrow, name + " first layout of the arrow");
-    CleanLayout(record.tutorialBlockMask, name + " first layout of the block mask");
+    CleanLayout(record.tutorialBlockMask, name + " first layout of the block mask", false);
     CleanLayout(record.tutorialCursor, name + " first layout of the cursor");
     for (size_t i = 0; i < record.dialogueLines.size(); ++i) {
         DialogueLine& line = record.dialogueLines[i];
         const std::string where = name + " line " + std::to_string(i);
         CleanLayout(line.tutorialCharacterPosition, where + " popup");
         CleanLayout(line.tutorialArrowPosition, where + " arrow");
-        CleanLayout(line.tutorialBlockMaskPosition, where + " block mask");
+        CleanLayout(line.tutorialBlockMaskPosition, where + " block mask", false);
         CleanLayout(line.tutorialCursorPosition, where + " cursor");
     }
 }

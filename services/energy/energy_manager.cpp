@@ -94,11 +94,13 @@ bool EnergyManager::ReadEnergyCount() {
 
 int EnergyManager::ReadMaxEnergy(bool report) const {
     const int stored = engine::Prefs::GetInt(maxEnergyKey, MaxEnergy);
-    if (stored >= 1) return stored;
-    if (report)
-        engine::Log::Error(debugClassName, "stored ", maxEnergyKey, "=", stored,
-                           " is below 1; reading 1");
-    return 1;
+    constexpr int fewest = PlrRemoteSettings::kFewestMaxEnergy;
+    constexpr int most = PlrRemoteSettings::kMostMaxEnergy;
+    const int held = std::clamp(stored, fewest, most);
+    if (report && held != stored)
+        engine::Log::Error(debugClassName, "stored ", maxEnergyKey, "=", stored, " is outside ",
+                           fewest, "..", most, "; reading ", held);
+    return held;
 }
 
 std::optional<platform::LocalTime> EnergyManager::ReadSavedDate() const {

@@ -16,7 +16,8 @@ inline const platform::RuntimeConfig& CurrentRemoteConfig() {
 }
 
 // A key's value as T (int, float, bool or text). A present key wins, even with 0, false or an
-// empty text; a missing key, or one whose value is not a T, keeps `defaultValue` with an error.
+// empty text; a missing key keeps `defaultValue` (a debug line: a configuration need not carry
+// every setting), one whose value is not a T keeps it with an error.
 template <class T>
 T GetConfigValue(const std::string& fullKey, T defaultValue) {
     static_assert(std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, bool> ||
@@ -24,7 +25,7 @@ T GetConfigValue(const std::string& fullKey, T defaultValue) {
                   "Unsupported type");
     const platform::RuntimeConfig& config = CurrentRemoteConfig();
     if (!config.HasKey(fullKey)) {
-        engine::Log::Error("RemoteSettings:: Dont HAVE PARAM whith key=", fullKey);
+        engine::Log::Debug("RemoteSettings:: Dont HAVE PARAM whith key=", fullKey);
         return defaultValue;
     }
     std::optional<T> read;

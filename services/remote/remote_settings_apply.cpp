@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
-#include "services/remote/ads_key_link.h"
+#include "services/ads/ad_mediation_manager.h"
 #include "services/remote/remote_config_reads.h"
 #include "services/remote/remote_setting_fields.h"
 #include "services/remote/remote_settings_my.h"
@@ -41,6 +41,13 @@ void ApplyDifficultyList() {
                                PlayerProfile::GetRandomLevelsCorrectParams());
 }
 
+// An ad-mediation app key: 9 lowercase hexadecimal digits.
+bool IsAdsAppKey(const std::string& key) {
+    return key.size() == 9 && std::all_of(key.begin(), key.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
 void ApplyAdsAppKey() {
     const std::string key = GetConfigValue<std::string>("AdsAppKey", PlrRemoteSettings::AdsAppKey);
     if (!IsAdsAppKey(key)) {
@@ -50,10 +57,10 @@ void ApplyAdsAppKey() {
         return;
     }
     PlrRemoteSettings::AdsAppKey = key;
-    if (AdsKeyLink::appKey == key) return;
-    AdsKeyLink::appKey = key;
-    if (AdsKeyLink::restartInit) {
-        AdsKeyLink::restartInit();
+    if (AdMediationManager::appKey == key) return;
+    AdMediationManager::appKey = key;
+    if (AdMediationManager::Instance) {
+        AdMediationManager::Instance->ButtonRestartInit();
     } else {
         engine::Log::Warning(
             "RemoteSettings:: no ad-mediation wrapper to restart with the new key");
@@ -74,6 +81,36 @@ void ApplyLevelCount() {
     PlrRemoteSettings::countAllLevels = count;
 }
 
+void ApplyMaxEnergy() {
+    const int read = GetConfigValue("MaxEnergy", PlrRemoteSettings::MaxEnergy);
+    const int held =
+        std::clamp(read, PlrRemoteSettings::kFewestMaxEnergy, PlrRemoteSettings::kMostMaxEnergy);
+    if (held != read)
+        engine::Log::Error("RemoteSettings:: MaxEnergy=", read, " is outside ",
+                           PlrRemoteSettings::kFewestMaxEnergy, "..",
+                           PlrRemoteSettings::kMostMaxEnergy, "; using ", held);
+    PlrRemoteSettings::MaxEnergy = held;
+    engine::Prefs::SetInt(PlayerProfile::maxEnergyKey, held);
+}
+
+// The version label goes into the save file, which every save writes whole.
+constexpr std::size_t kLongestVersion = 64;
+
+void ApplyRemoteVersion(const platform::RuntimeConfig& config) {
+    const std::string version = config.GetString("versionRemoteSettings", "");
+    if (version.size() > kLongestVersion) {
+        engine::Log::Error("RemoteSettings:: versionRemoteSettings of ", version.size(),
+                           " characters is longer than ", kLongestVersion, "; keeping ",
+                           PlayerProfile::VersionRemoteSettings());
+        return;
+    }
+    PlayerProfile::VersionRemoteSettings(version);
+}
+
+// The fallback lists the keys of the held configuration up to this many (the game reads fewer
+// than 50): a configuration of thousands would write as many log lines at every such start.
+constexpr std::size_t kMostListedKeys = 100;
+
 void ApplyRow(RemoteSettingRow row) {
     switch (row) {
         case RemoteSettingRow::LevelCount:
@@ -88,9 +125,7 @@ void ApplyRow(RemoteSettingRow row) {
                                        PlrRemoteSettings::levelsHelmetCorrectParamsString);
             break;
         case RemoteSettingRow::MaxEnergy:
-            PlrRemoteSettings::MaxEnergy =
-                GetConfigValue("MaxEnergy", PlrRemoteSettings::MaxEnergy);
-            engine::Prefs::SetInt(PlayerProfile::maxEnergyKey, PlrRemoteSettings::MaxEnergy);
+            ApplyMaxEnergy();
             break;
         case RemoteSettingRow::AdsAppKey:
             ApplyAdsAppKey();
@@ -123,7 +158,10 @@ void RemoteSettingsMy::ApplyDefaultRS(Fields& fields) {
     platform::ConfigResponse response;
     if (PlayerProfile::gameData && PlayerProfile::VersionRemoteSettings().empty()) {
         const platform::RuntimeConfig& config = CurrentRemoteConfig();
-        for (const std::string& key : config.GetKeys()) {
+        const std::vector<std::string> keys = config.GetKeys();
+        const std::size_t listed = std::min(keys.size(), kMostListedKeys);
+        for (std::size_t i = 0; i < listed; ++i) {
+            const std::string& key = keys[i];
             if (key == "AdsAppKey") {
                 engine::Log::Debug("Key: ", key, ", Default Value: ");
             } else {
@@ -131,6 +169,8 @@ void RemoteSettingsMy::ApplyDefaultRS(Fields& fields) {
                                    ", Default Value: ", config.GetString(key, "fallback"));
             }
         }
+        if (keys.size() > listed)
+            engine::Log::Debug("RemoteSettings:: ", keys.size() - listed, " more keys not listed");
         response.requestOrigin = ConfigOrigin::Default;
     } else {
         response.requestOrigin = ConfigOrigin::Cached;
@@ -145,12 +185,12 @@ void RemoteSettingsMy::ApplyRemoteSettings(const platform::ConfigResponse& respo
         return;
     }
     const platform::RuntimeConfig& config = CurrentRemoteConfig();
-    engine::Log::Error("RemoteSettings::ApplyRemoteSettings: configResponse = ",
+    engine::Log::Debug("RemoteSettings::ApplyRemoteSettings: configResponse = ",
                        platform::EnumName(response.requestOrigin), "(",
                        PlayerProfile::VersionRemoteSettings(), ")");
     switch (response.requestOrigin) {
         case ConfigOrigin::Remote:
-            PlayerProfile::VersionRemoteSettings(config.GetString("versionRemoteSettings", ""));
+            ApplyRemoteVersion(config);
             engine::Log::Debug(
                 "RemoteSettings:: ApplyRemoteSettings Remote New settings loaded "
                 "this session; update values accordingly. ",

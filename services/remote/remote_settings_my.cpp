@@ -76,8 +76,9 @@ engine::Routine RemoteSettingsMy::CheckInternetConnection(std::shared_ptr<Fields
         co_return;
     }
     co_await *request;
+    // A probe that gets no answer means the game is offline, which it plays through.
     if (request->IsFailed() || !request->Result().ok) {
-        engine::Log::Error("RemoteSettings::Ошибка запроса: ",
+        engine::Log::Debug("RemoteSettings::Ошибка запроса: ",
                            request->IsFailed() ? request->Error() : request->Result().error);
         co_return;
     }

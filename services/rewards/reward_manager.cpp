@@ -36,8 +36,9 @@ void RewardManager::ShowRewards(RewardList RewardDataList2) {
 }
 
 void RewardManager::ProceedShow(bool manualGenerate4Test) {
+    // Not looked up yet (or gone with its scene): the lookup below tells a real fault.
     if (!rewardWindow()) {
-        engine::Log::Error(
+        engine::Log::Debug(
             "1 NOT ERROR RewardWindow object doesn't have a component implementing "
             "IRewardDisplay! rewardWindow=null");
         GetRewardScript();

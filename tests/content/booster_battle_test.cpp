@@ -8,7 +8,9 @@
 #include "battle/enemies/enemy.h"
 #include "battle/enemies/enemy_scene.h"
 #include "battle/hero/hero_scene.h"
+#include "battle/hero/player_controller.h"
 #include "battle/ui/affect_zone_manager.h"
+#include "battle/ui/menu_victory.h"
 #include "battle/ui/slot_battle_booster.h"
 #include "battle/ui/ui_ui.h"
 #include "battle/waves/game_level_setup.h"
@@ -19,6 +21,7 @@
 #include "content/templates/boosters.h"
 #include "content/templates/enemies.h"
 #include "core/shell/spawn_system_helper.h"
+#include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -153,14 +156,14 @@ TEST(BoosterBattle, ALastChargeThenAPickUpOfThatBooster) {
 }
 
 TEST(BoosterBattle, CoinDropsCollectedByTouchOnceEach) {
-    const engine::Vec2 first{-1, -3}, second{3, -3};
+    const engine::Vec2 first{-1, -1}, second{3, -1};
     engine::InputTimeline input;
     // Two fingers on two drops in one frame, the first held on for a second.
     input.Hold(400, ScreenOf(first), 60, 0);
     input.Tap(400, ScreenOf(second), 1);
     lastwall::testing::BattleScene scene([] { Equip(0); }, 1, std::move(input));
     const std::vector<Enemy*> enemies = PlaceEnemies({first.x, second.x});
-    scene.runtime().RunFrames(5);
+    scene.runtime().RunFrames(380 - engine::Time::frameCount());  // the camera has come down
     PlayerProfile::screenWidthInWorldUnits = 17.78f;  // both drops well inside the edges
     const int before = PlayerProfile::levelRewardFromBonus;
     const UI_UI* hud = engine::FindObjectOfType<UI_UI>();
@@ -174,10 +177,45 @@ TEST(BoosterBattle, CoinDropsCollectedByTouchOnceEach) {
         enemies[i]->gameObject()->SetActive(false);
     }
     EXPECT_TRUE(scene.battle().checkZoneDontShoot);
-    scene.runtime().RunFrames(460);
+    scene.runtime().RunFrames(90);
     EXPECT_EQ(PlayerProfile::levelRewardFromBonus - before, 201);
     EXPECT_EQ(std::stoi(hud->coinTxt->text()) - shownBefore, 201) << "the HUD's coin total";
     EXPECT_FALSE(scene.battle().checkZoneDontShoot);
+}
+
+// A coin drop picked up by a tap, then the debug WIN button on a level past the lessons: the
+// victory panel's rows add up to what the level pays.
+TEST(BoosterBattle, TheVictoryPanelsRowsAddUpToThePayoutWithADropPickedUp) {
+    const engine::Vec2 dropAt{1, -1};
+    engine::InputTimeline input;
+    input.Tap(400, ScreenOf(dropAt));
+    input.TapObject(430, "/CanvasMenuManager$$/SafeArea/UI/ButtonsFinishLevel/WinButton", "test");
+    lastwall::testing::BattleScene scene(
+        [] {
+            Equip(0);
+            PlayerProfile::gameData->LevelReached = 6;
+            PlayerProfile::gameData->debugButtonsFinishLevel = true;
+        },
+        7, std::move(input));
+    const std::vector<Enemy*> enemies = PlaceEnemies({dropAt.x});
+    scene.runtime().RunFrames(380 - engine::Time::frameCount());  // the camera has come down
+    PlayerProfile::screenWidthInWorldUnits = 17.78f;              // the drop well inside the edges
+    PlayerProfile::levelReward = 31;
+    PlayerProfile::levelPlayingBonus = 50;
+    const int before = PlayerProfile::SavedCoins();
+    enemies[0]->transform()->SetPosition({dropAt.x, dropAt.y, 0});
+    enemies[0]->GetComponent<GiveCoinWhenDie>()->SetBonus(120, BONUS_TYPE::coinType);
+    enemies[0]->gameObject()->SetActive(false);
+    scene.RunSeconds(16);
+    ASSERT_EQ(PlayerProfile::levelRewardFromBonus, 120) << "the drop was picked up";
+    auto* panel = engine::FindObjectOfType<Menu_Victory>();
+    ASSERT_NE(panel, nullptr);
+    const int earned = std::stoi(panel->Text_VictoryEarned->text());
+    const int bonus = std::stoi(panel->Text_VictoryBonus->text());
+    EXPECT_EQ(earned, 31 + 120);
+    EXPECT_EQ(bonus, 50) << "three stars";
+    EXPECT_EQ(std::stoi(panel->Text_VictoryAllRevard->text()), earned + bonus);
+    EXPECT_EQ(PlayerProfile::SavedCoins() - before, earned + bonus) << "what is paid";
 }
 
 TEST(BoosterBattle, SlotsHoldApartAndTogetherWhileAZoneIsPlaced) {
@@ -196,19 +234,30 @@ TEST(BoosterBattle, SlotsHoldApartAndTogetherWhileAZoneIsPlaced) {
     EXPECT_TRUE(Slot(1)->canUse);
 }
 
-TEST(BoosterBattle, AFiringThatCannotRunKeepsItsCharge) {
-    lastwall::testing::BattleScene scene([] { Equip(3); }, 1);
-    scene.runtime().RunFrames(400);
+// Taps on slots whose firing cannot run (no hero to throw, no strike manager): each keeps its
+// charge, and its slot comes back after the booster's cooldown and fires then.
+TEST(BoosterBattle, AFiringThatCannotRunKeepsItsChargeAndComesBack) {
+    engine::InputTimeline input;
+    input.TapObject(400, std::string(kSlots) + "0/Item", "test");
+    input.TapObject(400 + 9 * 60, std::string(kSlots) + "0/Item", "test");
+    lastwall::testing::BattleScene scene([] { Equip(3); }, 1, std::move(input));
+    scene.runtime().RunFrames(390 - engine::Time::frameCount());
     lastwall::testing::LogCapture log;
-    scene.battle().Player = nullptr;
-    Slot(0)->ButSelectSlot();
+    PlayerController* hero = scene.battle().Player;
+    hero->gameObject()->SetActive(false);
     RocketManager::Instance->gameObject()->SetActive(false);
     engine::Destroy(RocketManager::Instance->gameObject());
-    scene.runtime().RunFrames(1);
+    scene.runtime().RunFrames(20);
     Slot(1)->ButSelectSlot();
-    for (int id : {kGrenade, kRockets})
-        EXPECT_EQ(PlayerProfile::gameData->playerBoosters[static_cast<size_t>(id)].ammoCount, 3);
+    const auto& boosters = PlayerProfile::gameData->playerBoosters;
+    for (int id : {kGrenade, kRockets}) EXPECT_EQ(boosters[static_cast<size_t>(id)].ammoCount, 3);
     EXPECT_EQ(log.Count("the charge is kept"), 2);
+    EXPECT_FALSE(Slot(0)->canUse) << "held for its cooldown";
+    hero->gameObject()->SetActive(true);
+    scene.RunSeconds(8.5f);
+    EXPECT_TRUE(Slot(0)->canUse) << "back after the grenade's 8 s";
+    scene.RunSeconds(0.5f);
+    EXPECT_EQ(boosters[kGrenade].ammoCount, 2) << "and its next tap throws";
 }
 
 // The seed the hold script's header names: level 5 played by that script leaves a coin drop.

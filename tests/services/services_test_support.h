@@ -7,12 +7,16 @@
 
 #include <stdexcept>
 
+#include "core/feedback/popup_message_manager.h"
+#include "core/locale/localized_text.h"
 #include "engine/core/async.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/sdl/headless_front_end.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/net/network.h"
+#include "platform/services/ad_mediation_service.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/app_update_service.h"
 #include "platform/services/remote_config_service.h"
@@ -22,6 +26,8 @@ namespace lastwall::testing {
 
 // The live-service stand-ins as a new run has them, answering at once.
 inline void ResetServiceStandIns() {
+    // A stand-in kept from an earlier run would hold its loaded advertisements.
+    platform::AdMediationService::Install(nullptr);
     platform::RemoteConfigService::Install(nullptr);
     platform::GameServicesRuntime::Install(nullptr);
     platform::AuthenticationService::Install(nullptr);
@@ -31,6 +37,7 @@ inline void ResetServiceStandIns() {
     platform::StoreSettings::Current() = {};
     platform::StoreSettings::Current().latency = 0;
     platform::GetAsync() = platform::GetOnWorker();
+    platform::Network::mode = platform::NetworkMode::automatic;
 }
 
 // The network as the tests want it: the probe address answers while `online`, an http(s)
@@ -126,6 +133,12 @@ public:
         return list;
     }
 };
+
+// The localisation key the scene's toast shows, or "" while it is hidden.
+inline std::string ToastKey() {
+    auto* toast = engine::FindObjectOfType<PopupMessageManager>();
+    return toast && toast->popupWindow->activeSelf() ? toast->localizedText->key : "";
+}
 
 // Clicks the middle of a UI object in the next frame, then lets the click land.
 inline void ClickObject(engine::Runtime& runtime, engine::GameObject* object) {

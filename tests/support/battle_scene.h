@@ -16,6 +16,13 @@
 
 namespace lastwall::testing {
 
+// The screen point (origin bottom left) of a world point for the battle camera once it has come
+// down onto the field: 5 units half height on a 1280 x 720 screen.
+inline engine::Vec2 BattleScreenPoint(engine::Vec2 world) {
+    const float halfHeight = 5, halfWidth = 5 * 1280.0f / 720.0f;
+    return {(world.x / halfWidth + 1) * 640, (world.y / halfHeight + 1) * 360};
+}
+
 // Counts the battle events it receives.
 class CountingListener : public engine::Component, public IListener {
 public:

@@ -101,6 +101,8 @@ def catalogue():
     for i in range(4):
         sprites[f"fx_stun_stars{i}"] = ((128, 64), effects.stun_stars(i))
     sprites["hero"] = ((192, 256), characters.hero)
+    sprites["hero_body"] = ((192, 256), characters.hero_body)
+    sprites["hero_arms"] = ((192, 256), characters.hero_arms)
     sprites["hint_arrow"] = ((128, 128), portraits.hint_arrow)
     sprites["hint_hand"] = ((128, 128), portraits.hint_hand)
     for i, draw in enumerate(characters.ZOMBIES):

@@ -13,6 +13,8 @@ import json
 import os
 import sys
 
+from art.characters import HERO_GRIP
+
 # Height factor and torso width factor per kind; kinds with a held item draw it in the hand.
 KINDS = [
     {"scale": 1.0, "fat": 1.0, "item": False},
@@ -159,6 +161,9 @@ def hero_animations(gun):
             "body": move((0, 0, 0), (0.25, 0, 0.05), (0.5, 0, 0))})},
         "reload": {"duration": 0.8, "bones": merge(hidden_flash, {
             "body": rot((0, 0), (0.2, -14), (0.6, -14), (0.8, 0))})},
+        "hit": {"duration": 0.3, "bones": merge(hidden_flash, {
+            "body": merge(rot((0, 0), (0.08, 10), (0.3, 0)), move((0, 0, 0), (0.08, -0.08, 0),
+                                                                (0.3, 0, 0)))})},
         "die": {"duration": 0.8, "bones": merge(hidden_flash, {
             "body": merge(rot((0, 0), (0.8, 80)), move((0, 0, 0), (0.8, -0.3, -0.5)))})},
         "melee": {"duration": 0.4, "bones": merge(hidden_flash, {
@@ -170,18 +175,53 @@ def hero_animations(gun):
     return {f"{gun}_{name}": anim for name, anim in sets.items()}
 
 
+# The weapon a hero model holds, by gun type: its icon (one per GunType value), the icon's scale
+# in the hero picture and where its grip lies in the icon's pixels. Bare hands hold nothing.
+HERO_WEAPONS = {
+    "Pistol": (0, 0.4, (94, 150)),
+    "Usi": (1, 0.45, (160, 150)),
+    "Shotgun": (2, 0.62, (80, 152)),
+    "M16": (3, 0.6, (140, 157)),
+    "Sniper": (4, 0.68, (106, 158)),
+    "Machinegun": (5, 0.62, (88, 148)),
+    "Bita": (11, 0.5, (64, 192)),
+    "Katana": (12, 0.55, (74, 173)),
+}
+HERO_PICTURE = (192, 256)  # pixels of Sprites/hero_body, drawn 1.2 x 1.6 units
+HERO_PIXELS_PER_UNIT = 160
+
+
+def weapon_in_hands(number, scale, grip):
+    """The weapon's icon placed so that its grip lies in the hero's trigger hand."""
+    size = 256 * scale
+    left = HERO_GRIP[0] - grip[0] * scale
+    top = HERO_GRIP[1] - grip[1] * scale
+    centre = (left + size / 2, top + size / 2)
+    unit = HERO_PIXELS_PER_UNIT
+    return {"sprite": f"Icons/Weapons/weapon{number}",
+            "x": round((centre[0] - HERO_PICTURE[0] / 2) / unit, 3),
+            "y": round(0.8 + (HERO_PICTURE[1] / 2 - centre[1]) / unit, 3),
+            "width": round(size / unit, 3), "height": round(size / unit, 3)}
+
+
 def hero_skeleton():
     bones = [{"name": "root"}, {"name": "body", "parent": "root"},
              {"name": "flash", "parent": "body", "x": 0.5, "y": 0.97}]
+    # The arms are drawn over the weapon they hold.
     slots = [{"name": "body", "bone": "body", "attachment": "hero"},
+             {"name": "weapon", "bone": "body", "attachment": "weapon"},
+             {"name": "arms", "bone": "body", "attachment": "arms"},
              {"name": "flash", "bone": "flash", "attachment": "flash"}]
+    figure = {"x": 0, "y": 0.8, "width": 1.2, "height": 1.6}
     skins = {
-        "default": {"body": {"hero": {"sprite": "Sprites/hero", "x": 0, "y": 0.8,
-                                      "width": 1.2, "height": 1.6}}},
+        "default": {"body": {"hero": {"sprite": "Sprites/hero_body", **figure}},
+                    "arms": {"arms": {"sprite": "Sprites/hero_arms", **figure}}},
         "WeaponAssets/fireWeapon": {"flash": {"flash": {"sprite": "Sprites/muzzle_flash",
                                                         "x": 0.2, "y": 0, "width": 0.5,
                                                         "height": 0.5}}},
     }
+    for gun, (number, scale, grip) in HERO_WEAPONS.items():
+        skins[f"WeaponAssets/{gun}"] = {"weapon": {"weapon": weapon_in_hands(number, scale, grip)}}
     animations = {}
     for gun in HERO_GUN_TYPES:
         animations.update(hero_animations(gun))

@@ -37,22 +37,19 @@ std::optional<int32_t> WholeNumber(std::string_view text) {
     return platform::ParseInt(Trim(text));
 }
 
-int32_t IntegerRule(std::string_view text) {
-    return WholeNumber(text).value_or(0);
+std::optional<int16_t> ShortNumber(std::string_view text) {
+    std::optional<int32_t> value = WholeNumber(text);
+    if (!value || *value < std::numeric_limits<int16_t>::min() ||
+        *value > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
+    return static_cast<int16_t>(*value);
 }
 
-int16_t ShortRule(std::string_view text) {
-    int32_t value = IntegerRule(text);
-    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
-        return 0;
-    return static_cast<int16_t>(value);
+std::optional<float> CommaDecimal(std::string_view text) {
+    return platform::ParseFloat(Trim(text), ',');
 }
 
-float CommaDecimal(std::string_view text) {
-    return platform::ParseFloat(Trim(text), ',').value_or(0.0f);
-}
-
-float PointOrCommaDecimal(std::string_view text) {
+std::optional<float> PointOrCommaDecimal(std::string_view text) {
     std::string commas(Trim(text));
     std::replace(commas.begin(), commas.end(), '.', ',');
     return CommaDecimal(commas);
@@ -62,12 +59,16 @@ float RoundTwoPlaces(float value) {
     return static_cast<float>(platform::RoundHalfEven(static_cast<double>(value) * 100.0) / 100.0);
 }
 
-bool WordFlag(std::string_view text) {
+std::optional<bool> WordFlag(std::string_view text) {
     text = Trim(text);
-    constexpr std::string_view kTrue = "true";
-    return std::equal(text.begin(), text.end(), kTrue.begin(), kTrue.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
+    auto is = [text](std::string_view word) {
+        return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == b;
+        });
+    };
+    if (is("true")) return true;
+    if (is("false")) return false;
+    return std::nullopt;
 }
 
 }  // namespace lastwall::importer::cell_rules

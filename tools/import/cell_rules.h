@@ -13,27 +13,26 @@ namespace lastwall::importer::cell_rules {
 // spreadsheets like to leave behind).
 std::string_view Trim(std::string_view text);
 
+// Each rule gives nothing for text that does not read as its kind of value (empty text too).
+
 // An optional sign and decimal digits with white space around them, within 32 bits.
 std::optional<int32_t> WholeNumber(std::string_view text);
 
-// WholeNumber, or 0 for anything else (empty, separators, out of range, words).
-int32_t IntegerRule(std::string_view text);
-
-// IntegerRule within 16 bits; anything outside gives 0.
-int16_t ShortRule(std::string_view text);
+// WholeNumber within 16 bits.
+std::optional<int16_t> ShortNumber(std::string_view text);
 
 // A decimal number whose separator is the comma (sign and exponent allowed); a point is not a
-// separator, so 1.5 gives 0, as does anything else that is not such a number.
-float CommaDecimal(std::string_view text);
+// separator, so 1.5 does not read.
+std::optional<float> CommaDecimal(std::string_view text);
 
 // CommaDecimal that also accepts the point: 1.5 and 1,5 both read 1.5.
-float PointOrCommaDecimal(std::string_view text);
+std::optional<float> PointOrCommaDecimal(std::string_view text);
 
 // Widened to double, rounded to 2 places with halves to the even neighbour, narrowed again:
 // 0.125 gives 0.12 and 0.375 gives 0.38.
 float RoundTwoPlaces(float value);
 
-// True or False in any letter case; anything else, 1 included, is false.
-bool WordFlag(std::string_view text);
+// True or False in any letter case; 1 and 0 do not read.
+std::optional<bool> WordFlag(std::string_view text);
 
 }  // namespace lastwall::importer::cell_rules

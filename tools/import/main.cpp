@@ -1,7 +1,7 @@
 // lastwall-import: turns the design tables into the packaged data-table resources.
 //
 //   lastwall-import [--tables DIR] [--out DIR] [--data-dir DIR] [--rooms DIR] [--room-seed N]
-//                   [--log-level L]
+//                   [--log-level L] [--help]
 //
 // Builds the tool scene, runs its first frame (every importer reads its whole table and writes
 // its records), prints the room import's summary and exits with 1 when a table problem stopped
@@ -25,11 +25,12 @@ struct ImportOptions {
     std::string dataDir = LASTWALL_IMPORT_DATA_DIR;
     lastwall::importer::RoomImportSettings rooms{LASTWALL_ROOMS_DIR, lastwall::kDefaultRoomSeed};
     engine::LogLevel logLevel = engine::LogLevel::Warning;
+    bool help = false;
 };
 
 constexpr const char* kUsage =
     "usage: lastwall-import [--tables DIR] [--out DIR] [--data-dir DIR] [--rooms DIR]\n"
-    "                       [--room-seed N] [--log-level L]\n"
+    "                       [--room-seed N] [--log-level L] [--help]\n"
     "  --tables DIR    folder of the design tables (default: " LASTWALL_TABLES_DIR
     ")\n"
     "  --out DIR       resource folder to write (default: " LASTWALL_DEFAULT_RESOURCE_DIR
@@ -39,7 +40,8 @@ constexpr const char* kUsage =
     "  --rooms DIR     folder of the hand-made room levels (default: " LASTWALL_ROOMS_DIR
     ")\n"
     "  --room-seed N   seed of the room level generator, 0 to 4294967295 (default: 1)\n"
-    "  --log-level L   debug, warning or error (default: warning)\n";
+    "  --log-level L   debug, warning or error (default: warning)\n"
+    "  --help          print this text and exit\n";
 
 std::optional<uint32_t> ReadSeed(const std::string& text) {
     uint32_t seed = 0;
@@ -53,6 +55,10 @@ std::optional<uint32_t> ReadSeed(const std::string& text) {
 std::string ReadArguments(const std::vector<std::string>& arguments, ImportOptions& options) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
         if (i + 1 >= arguments.size()) return name + " needs a value";
         const std::string& value = arguments[++i];
         if (name == "--tables") {
@@ -86,6 +92,10 @@ int main(int argc, char** argv) {
     if (!problem.empty()) {
         std::cerr << "lastwall-import: " << problem << "\n" << kUsage;
         return 2;
+    }
+    if (options.help) {
+        std::cout << kUsage;
+        return 0;
     }
     engine::Log::SetMinimumLevel(options.logLevel);
     engine::RuntimeOptions runtimeOptions;

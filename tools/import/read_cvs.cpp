@@ -50,27 +50,27 @@ std::string_view ReadCVS::Cell(std::string_view column, const TableRow& row) con
 }
 
 float ReadCVS::GetFloatVariable(std::string_view key_name, const TableRow& data_values) {
-    return LoggedCommaDecimal(key_name, Cell(key_name, data_values));
+    return LoggedCommaDecimal(key_name, Cell(key_name, data_values), *table_);
 }
 
 void ReadCVS::ImportLevelRow(const TableRow& row) {
     levelInfo = LevelWaveFromFile();
     const std::string_view levelCell = Cell("id_level", row);
     engine::Log::Debug("------------------------------------------------- id_level = ", levelCell);
-    levelInfo.level = cell_rules::IntegerRule(levelCell);
+    levelInfo.level = IntegerCell(levelCell, "id_level", *table_);
     levelInfo.lenghtLevel = GetFloatVariable("level_duration", row);
-    levelInfo.win_bonus = cell_rules::IntegerRule(Cell("win_bonus", row));
-    const int wavesCount = cell_rules::IntegerRule(Cell("waves_count", row));
+    levelInfo.win_bonus = IntegerCell(Cell("win_bonus", row), "win_bonus", *table_);
+    const int wavesCount = IntegerCell(Cell("waves_count", row), "waves_count", *table_);
 
     const std::string durationCode(Cell("DurationWave_typeCalc", row));
-    WarnUnknownCode("DurationWave_typeCalc", durationCode);
+    CheckCode("DurationWave_typeCalc", durationCode);
     std::optional<std::vector<float>> durationShares =
         CheckCalcProgression(wavesCount, durationCode);
     engine::Log::Debug(kCodeBar, " DurationWave_typeCalc ", durationCode);
     if (calcCurve) levelInfo.lenghtWavesPercent = std::move(*durationShares);
 
     const std::string unitsCode(Cell("UnitsWave_typeCalcProgression", row));
-    WarnUnknownCode("UnitsWave_typeCalcProgression", unitsCode);
+    CheckCode("UnitsWave_typeCalcProgression", unitsCode);
     engine::Log::Debug(kCodeBar, " UnitsWave_typeCalcProgression ", unitsCode);
     std::optional<std::vector<float>> unitShares = CheckCalcProgression(wavesCount, unitsCode);
     if (calcCurve) levelInfo.countUnitsPercent = std::move(*unitShares);
@@ -116,21 +116,23 @@ void ReadCVS::ReadWaveColumns(const TableRow& row, int wavesCount, const std::st
 
 void ReadCVS::ReadEnemyRows(const TableRow& row) {
     auto decimal = [&](int16_t type, std::string_view field) {
-        return cell_rules::CommaDecimal(Cell(EnemyColumn(type, field), row));
+        const std::string column = EnemyColumn(type, field);
+        return CommaDecimalCell(Cell(column, row), column, *table_);
     };
     auto flag = [&](int16_t type, std::string_view field) {
-        return cell_rules::WordFlag(Cell(EnemyColumn(type, field), row));
+        const std::string column = EnemyColumn(type, field);
+        return WordFlagCell(Cell(column, row), column, *table_);
     };
     for (int16_t u = 0; u < type_units_count; ++u) {
         engine::Log::Debug("jjj = ", u);
         const std::string countColumn = EnemyColumn(u, "count");
         if (!keysData.contains(countColumn)) continue;
-        const int16_t count = cell_rules::ShortRule(Cell(countColumn, row));
+        const int16_t count = ShortCell(Cell(countColumn, row), countColumn, *table_);
         if (count == 0) continue;
         UnitWaveInfo info;
         info.countInLevel = count;
-        info.numberFirstWaveSpawn =
-            cell_rules::ShortRule(Cell(EnemyColumn(u, "firstWaveSpawn"), row));
+        const std::string firstWaveColumn = EnemyColumn(u, "firstWaveSpawn");
+        info.numberFirstWaveSpawn = ShortCell(Cell(firstWaveColumn, row), firstWaveColumn, *table_);
         info.isBoss = flag(u, "isBoss");
         info.waitInWave = decimal(u, "waitInWave");
         info.enemyId = u;
@@ -147,13 +149,9 @@ void ReadCVS::ReadEnemyRows(const TableRow& row) {
     }
 }
 
-void ReadCVS::WarnUnknownCode(std::string_view column, const std::string& code) const {
+void ReadCVS::CheckCode(std::string_view column, const std::string& code) const {
     if (code == "LN" || code == "SM" || code == "SH" || code == "FF") return;
-    engine::Log::Warning(table_
-                             ->Problem(column, "\"" + code +
-                                                   "\" is not one of the codes LN, SM, SH, FF; "
-                                                   "it reads as SM (smooth curve)")
-                             .what());
+    throw table_->Problem(column, "\"" + code + "\" is not one of the codes LN, SM, SH, FF");
 }
 
 std::optional<std::vector<float>> ReadCVS::CheckCalcProgression(

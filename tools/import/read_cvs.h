@@ -24,8 +24,9 @@ public:
 
     // The whole import; a table problem throws TableError.
     void ReadCSVfile();
-    // The shares of a code: a curve's shares for "LN", "SM", "SH" (and any unknown code, which
-    // reads as "SM"), nothing for "FF", whose shares come from the row itself.
+    // The shares of a code: a curve's shares for "LN", "SM", "SH" (and any other code, which
+    // reads as "SM"; the table's rows are checked before), nothing for "FF", whose shares come
+    // from the row itself.
     std::optional<std::vector<float>> CheckCalcProgression(int waves_count,
                                                            const std::string& typeProgressCalc);
     // Fills the level's waves from its shares and enemy rows; nothing when it has no wave shares.
@@ -47,7 +48,8 @@ private:
     void ReadWaveColumns(const TableRow& row, int wavesCount, const std::string& durationCode,
                          const std::string& unitsCode);
     void ReadEnemyRows(const TableRow& row);
-    void WarnUnknownCode(std::string_view column, const std::string& code) const;
+    // A curve code other than LN, SM, SH and FF is a TableError.
+    void CheckCode(std::string_view column, const std::string& code) const;
     std::string_view Cell(std::string_view column, const TableRow& row) const;
 
     std::optional<TableFile> table_;

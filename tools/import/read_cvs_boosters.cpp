@@ -55,12 +55,8 @@ EffectType ReadCVSBoosters::GetEffectTypeVar(std::string_view key_name,
     for (const auto& [name, effect] : kEffectNames) {
         if (name == text) return effect;
     }
-    engine::Log::Warning(strReader
-                             ->Problem(key_name, "\"" + std::string(text) +
-                                                     "\" is not an effect name of the "
-                                                     "booster table; it reads EXPLODE")
-                             .what());
-    return EffectType::EXPLODE;
+    throw strReader->Problem(
+        key_name, "\"" + std::string(text) + "\" is not an effect name of the booster table");
 }
 
 }  // namespace lastwall::importer

@@ -42,8 +42,7 @@ std::string_view ReadCVSData::Cell(std::string_view key_name, const TableRow& da
 }
 
 int ReadCVSData::GetIntVar(std::string_view key_name, const TableRow& data_values) {
-    std::string_view cell = Cell(key_name, data_values);
-    int value = GetIntFromString(cell);
+    int value = IntegerCell(Cell(key_name, data_values), key_name, *strReader);
     engine::Log::Debug(
         "key_name = ", key_name, " keysData[key_name]=", keysData.at(std::string(key_name)),
         " data_values=", DescribeRow(data_values), " data_values.size=", data_values.size());
@@ -59,21 +58,14 @@ std::string ReadCVSData::GetStrVar(std::string_view key_name, const TableRow& da
 }
 
 bool ReadCVSData::GetBool_01Var(std::string_view key_name, const TableRow& data_values) {
-    return GetIntFromString(Cell(key_name, data_values)) != 0;
+    return IntegerCell(Cell(key_name, data_values), key_name, *strReader) != 0;
 }
 
 float ReadCVSData::GetFloatVar(std::string_view key_name, const TableRow& data_values) {
-    float value = cell_rules::RoundTwoPlaces(TryParseDot(Cell(key_name, data_values)));
+    float value = cell_rules::RoundTwoPlaces(
+        PointOrCommaDecimalCell(Cell(key_name, data_values), key_name, *strReader));
     engine::Log::Debug(key_name, " = ", value);
     return value;
-}
-
-float ReadCVSData::TryParseDot(std::string_view str) {
-    return cell_rules::PointOrCommaDecimal(str);
-}
-
-int ReadCVSData::GetIntFromString(std::string_view data_value) {
-    return cell_rules::IntegerRule(data_value);
 }
 
 bool ReadCVSData::ImportTable(std::string_view importer, std::string_view fileName, int headerLine,

@@ -25,13 +25,13 @@ public:
     // The next line split at tabs; at the end of the file sets `endOfFile` and gives nothing.
     std::optional<TableRow> GetNewString();
 
+    // The typed cells of a column (table_file.h): a cell that does not read as the type throws.
     int GetIntVar(std::string_view key_name, const TableRow& data_values);
     std::string GetStrVar(std::string_view key_name, const TableRow& data_values);
+    // A whole number; any but 0 is true.
     bool GetBool_01Var(std::string_view key_name, const TableRow& data_values);
+    // A decimal with a point or a comma, rounded to 2 places.
     float GetFloatVar(std::string_view key_name, const TableRow& data_values);
-
-    static float TryParseDot(std::string_view str);
-    static int GetIntFromString(std::string_view data_value);
 
     TableKeys keysData;
     int keysString = 0;

@@ -57,7 +57,8 @@ void ReadCVSDialogue::Start() {
     rowsRead_ = 0;
     // Every data row is read, however long the table grows.
     ImportTable("ReadCVSDialogue", "dialoguesData.tsv", 3, std::numeric_limits<int>::max() - 3);
-    engine::Log::Warning(
+    // A clean import's closing line: the rows read, for a look in a debug log.
+    engine::Log::Debug(
         "Все в порядке если есть только это сообщение в ошибках. Просто Внимание - ограничение на "
         "чтение строк=",
         rowsRead_);
@@ -358,7 +359,7 @@ std::optional<TutorPosition> ReadCVSDialogue::GetTutorialPosition(std::string_vi
     if (id_position == arrow_id_position) return GetSettingsItem(12, values);
     if (id_position == cursor_id_position) return GetSettingsItem(37, values);
     TutorPosition mask;
-    mask.anchoredPosition = {TryParseDot(Value(values, 25)), TryParseDot(Value(values, 26))};
+    mask.anchoredPosition = {Number(values, 25, true), Number(values, 26, true)};
     mask.size = {Number(values, 27), Number(values, 28)};
     mask.anchorMin = {Number(values, 29), Number(values, 30)};
     mask.anchorMax = {Number(values, 31), Number(values, 32)};
@@ -417,27 +418,24 @@ std::string_view ReadCVSDialogue::Value(const std::vector<std::string>& values, 
     return values[at];
 }
 
-float ReadCVSDialogue::Number(const std::vector<std::string>& values, size_t at) {
+float ReadCVSDialogue::Number(const std::vector<std::string>& values, size_t at, bool point) {
     const std::string_view text = cell_rules::Trim(Value(values, at));
-    std::optional<float> value = platform::ParseFloat(text, ',');
+    std::optional<float> value =
+        point ? cell_rules::PointOrCommaDecimal(text) : cell_rules::CommaDecimal(text);
     if (!value)
         throw strReader->Problem(column_, "value " + std::to_string(at) + " \"" +
                                               std::string(text) +
-                                              "\" of the position cell is not a number "
-                                              "(decimals take a comma)");
+                                              "\" of the position cell is not a number" +
+                                              (point ? "" : " (decimals take a comma)"));
     return *value;
 }
 
 bool ReadCVSDialogue::Flag(const std::vector<std::string>& values, size_t at) {
     const std::string_view text = cell_rules::Trim(Value(values, at));
     if (text != "True" && text != "False")
-        engine::Log::Warning(
-            "ReadCVSDialogue:: ",
-            strReader
-                ->Problem(column_, "value " + std::to_string(at) + " \"" + std::string(text) +
-                                       "\" is no flag (True or False); it reads true")
-                .what());
-    return text != "False";
+        throw strReader->Problem(column_, "value " + std::to_string(at) + " \"" +
+                                              std::string(text) + "\" is no flag (True or False)");
+    return text == "True";
 }
 
 bool ReadCVSDialogue::CheckEmotion(std::string_view emo) {

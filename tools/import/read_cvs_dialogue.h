@@ -62,7 +62,9 @@ private:
                           std::vector<DialogueLine>& dialogLines, size_t parts);
     void CheckSpeakerName(const std::string& name);
     void CheckRowNumbers();
-    float Number(const std::vector<std::string>& values, size_t at);
+    // Value `at` of a position cell as a number (decimals take a comma, or also a point when
+    // `point`) or as a flag (True or False); anything else is a TableError.
+    float Number(const std::vector<std::string>& values, size_t at, bool point = false);
     bool Flag(const std::vector<std::string>& values, size_t at);
     std::string_view Value(const std::vector<std::string>& values, size_t at);
 

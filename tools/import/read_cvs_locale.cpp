@@ -10,7 +10,8 @@ void ReadCVSLocale::Start() {
     if (!ImportTable("ReadCVSLocale", "localeData.tsv", 3, 20)) return;
     engine::Log::Debug("ReadCVSLocale11");
     IOJsonLocale::Instance->SaveData2File(tableData, 0, "");
-    engine::Log::Error(
+    // A clean import's closing line: the rows read, for a look in a debug log.
+    engine::Log::Debug(
         "Все в порядке если есть только это сообщение в ошибках. Просто Внимание - ограничение на "
         "чтение строк=",
         countReadString_AfterKeys);

@@ -112,7 +112,7 @@ std::string_view ReadCVSWeapon::Cell(std::string_view column, const TableRow& ro
 }
 
 int ReadCVSWeapon::GetIntVar(std::string_view key_name, const TableRow& data_values) {
-    int value = cell_rules::IntegerRule(Cell(key_name, data_values));
+    int value = IntegerCell(Cell(key_name, data_values), key_name, *strReader);
     engine::Log::Debug(key_name, " = ", value);
     return value;
 }
@@ -124,7 +124,7 @@ std::string ReadCVSWeapon::GetStrVar(std::string_view key_name, const TableRow& 
 }
 
 float ReadCVSWeapon::GetFloatVar(std::string_view key_name, const TableRow& data_values) {
-    return LoggedCommaDecimal(key_name, Cell(key_name, data_values));
+    return LoggedCommaDecimal(key_name, Cell(key_name, data_values), *strReader);
 }
 
 GunType ReadCVSWeapon::GetGunTypeVar(std::string_view key_name, const TableRow& data_values) {
@@ -133,12 +133,8 @@ GunType ReadCVSWeapon::GetGunTypeVar(std::string_view key_name, const TableRow& 
     for (const auto& [name, type] : kGunTypeNames) {
         if (name == text) return type;
     }
-    engine::Log::Warning(strReader
-                             ->Problem(key_name, "\"" + std::string(text) +
-                                                     "\" is not a gun type name of the "
-                                                     "weapon table; it reads Pistol")
-                             .what());
-    return GunType::Pistol;
+    throw strReader->Problem(
+        key_name, "\"" + std::string(text) + "\" is not a gun type name of the weapon table");
 }
 
 }  // namespace lastwall::importer

@@ -78,8 +78,43 @@ std::optional<TableRow> NextLoggedRow(TableFile& file) {
     return row;
 }
 
-float LoggedCommaDecimal(std::string_view column, std::string_view cell) {
-    float value = cell_rules::RoundTwoPlaces(cell_rules::CommaDecimal(cell));
+namespace {
+
+template <class T>
+T TypedCell(std::optional<T> value, std::string_view cell, std::string_view column,
+            const TableFile& file, std::string_view type) {
+    if (value) return *value;
+    if (cell_rules::Trim(cell).empty()) return T{};
+    throw file.Problem(column, "\"" + std::string(cell) + "\" is not " + std::string(type));
+}
+
+}  // namespace
+
+int32_t IntegerCell(std::string_view cell, std::string_view column, const TableFile& file) {
+    return TypedCell(cell_rules::WholeNumber(cell), cell, column, file, "a whole number");
+}
+
+int16_t ShortCell(std::string_view cell, std::string_view column, const TableFile& file) {
+    return TypedCell(cell_rules::ShortNumber(cell), cell, column, file,
+                     "a whole number from -32768 to 32767");
+}
+
+float CommaDecimalCell(std::string_view cell, std::string_view column, const TableFile& file) {
+    return TypedCell(cell_rules::CommaDecimal(cell), cell, column, file,
+                     "a number (decimals take a comma, as in 0,5)");
+}
+
+float PointOrCommaDecimalCell(std::string_view cell, std::string_view column,
+                              const TableFile& file) {
+    return TypedCell(cell_rules::PointOrCommaDecimal(cell), cell, column, file, "a number");
+}
+
+bool WordFlagCell(std::string_view cell, std::string_view column, const TableFile& file) {
+    return TypedCell(cell_rules::WordFlag(cell), cell, column, file, "True or False");
+}
+
+float LoggedCommaDecimal(std::string_view column, std::string_view cell, const TableFile& file) {
+    float value = cell_rules::RoundTwoPlaces(CommaDecimalCell(cell, column, file));
     engine::Log::Debug(column, " = ", value);
     return value;
 }

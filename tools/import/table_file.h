@@ -66,8 +66,18 @@ TableKeys ReadTableKeys(const TableRow& header, DuplicateColumns duplicates, con
 // the end of the file.
 std::optional<TableRow> NextLoggedRow(TableFile& file);
 
+// Typed cells. An empty cell reads 0 (false): a spreadsheet's blank is nothing. Any other cell
+// that does not read as the field's type is a TableError naming the file, line and column, so a
+// word in a number column stops the import instead of turning into 0.
+int32_t IntegerCell(std::string_view cell, std::string_view column, const TableFile& file);
+int16_t ShortCell(std::string_view cell, std::string_view column, const TableFile& file);
+float CommaDecimalCell(std::string_view cell, std::string_view column, const TableFile& file);
+float PointOrCommaDecimalCell(std::string_view cell, std::string_view column,
+                              const TableFile& file);
+bool WordFlagCell(std::string_view cell, std::string_view column, const TableFile& file);
+
 // A decimal cell with the comma as separator, rounded to 2 places and logged as "column = value".
-float LoggedCommaDecimal(std::string_view column, std::string_view cell);
+float LoggedCommaDecimal(std::string_view column, std::string_view cell, const TableFile& file);
 
 // The trimmed cell of `column` in `row`; throws a TableError when the header has no such
 // column or the row is too short to hold it.

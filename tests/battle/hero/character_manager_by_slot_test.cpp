@@ -56,12 +56,19 @@ TEST(HeroSwitch, AWeaponRunDryHandsOverToTheNextSlotWithBullets) {
     ASSERT_EQ(rifle->currentGunType, GunType::M16);
     rifle->movePercent = rifle->targetPercent = 0.4f;
     rifle->Shoot(5, 1);
-    scene.RunSeconds(0.3f);
-    ASSERT_EQ(rifle->GunState, GunHandlerState::EMPTY);
-    rifle->Shoot(5, 1);
-    scene.RunSeconds(0.45f);
-    EXPECT_EQ(Shown(switcher), rifle) << "the switch waits 0.5 s after the click";
-    scene.RunSeconds(0.1f);
+    scene.RunSeconds(0.25f);
+    ASSERT_EQ(rifle->GunState, GunHandlerState::EMPTY) << "dry shotPause after the shot";
+    // A finger held on the field pulls the trigger every frame: its clicks on the empty weapon
+    // put the switch off no further.
+    const auto holdFor = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5f); ++frame) {
+            if (Shown(switcher) == rifle) rifle->Shoot(5, 1);
+            scene.runtime.RunFrames(1);
+        }
+    };
+    holdFor(0.4f);
+    EXPECT_EQ(Shown(switcher), rifle) << "the switch waits 0.5 s after the weapon ran dry";
+    holdFor(0.1f);
     PlayerController* shotgun = Shown(switcher);
     ASSERT_NE(shotgun, nullptr);
     EXPECT_EQ(shotgun->currentGunType, GunType::Shotgun);

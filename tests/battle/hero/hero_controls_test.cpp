@@ -9,6 +9,8 @@
 #include "battle/weapons/get_touch_listener.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_space.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "services/tutorial/tutorial_manager.h"
 
@@ -152,31 +154,43 @@ TEST(HeroControls, FreeMovementWithTheKeysTurnsTheHero) {
     PlayerProfile::isUnlockHorizontalMove = false;
 }
 
-TEST(HeroControls, TheRingHidesDuringALongPressAndReturnsOnRelease) {
+// The joystick's area is anchored at its bottom left, as the battle's is: a press centres the
+// ring under the finger, and during a press held over 3 s the ring's picture hides while its
+// knob stays under the finger.
+TEST(HeroControls, TheRingComesUnderTheFingerAndHidesDuringALongPressButNotItsKnob) {
     engine::Runtime runtime;
     engine::Canvas* canvas = content::MakeCanvas("Canvas", 0);
-    engine::RectTransform* area = content::MakeRect(
-        canvas->transform(), "Joystick", content::Place::At({0.5f, 0.5f}, {0, 0}, {600, 600}));
-    engine::RectTransform* ring = content::MakeRect(
-        area->transform(), "Background", content::Place::At({0.5f, 0.5f}, {0, 0}, {200, 200}));
+    engine::RectTransform* area = content::MakeRect(canvas->transform(), "Joystick",
+                                                    content::Place::At({0, 0}, {0, 0}, {600, 600}));
+    area->SetPivot({0, 0});
+    engine::Image* ring = content::MakeImage(area->transform(), "Background", "",
+                                             content::Place::At({0.5f, 0.5f}, {0, 0}, {200, 200}));
+    engine::Image* knob = content::MakeImage(ring->transform(), "Handle", "",
+                                             content::Place::At({0.5f, 0.5f}, {0, 0}, {80, 80}));
     auto* joystick = area->gameObject()->AddComponent<DynamicJoystick>();
-    joystick->background = ring;
+    joystick->background = ring->GetComponent<engine::RectTransform>();
+    joystick->handle = knob->GetComponent<engine::RectTransform>();
     runtime.Step();
     engine::PointerEventData press;
-    press.position = {640, 360};
+    press.position = {150, 120};
     joystick->OnPointerDown(press);
     EXPECT_FLOAT_EQ(joystick->Horizontal(), 0);
+    const std::optional<engine::Vec2> centre = engine::ScreenCentreOf(*ring->gameObject());
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(centre->x, 150, 0.5f);
+    EXPECT_NEAR(centre->y, 120, 0.5f) << "the ring under the finger";
     engine::PointerEventData drag = press;
-    drag.position = {690, 360};
+    drag.position = {200, 120};
     joystick->OnDrag(drag);
     EXPECT_NEAR(joystick->Horizontal(), 0.5f, 0.02f);
     EXPECT_NEAR(joystick->Vertical(), 0, 0.02f);
     runtime.RunFrames(170);
-    EXPECT_TRUE(ring->gameObject()->activeSelf());
+    EXPECT_TRUE(ring->enabled());
     runtime.RunFrames(12);
-    EXPECT_FALSE(ring->gameObject()->activeSelf()) << "hidden 3 s into the press";
+    EXPECT_FALSE(ring->enabled()) << "the ring hidden 3 s into the press";
+    EXPECT_TRUE(knob->isActiveAndEnabled()) << "the knob stays under the finger";
     joystick->OnPointerUp(drag);
-    EXPECT_TRUE(ring->gameObject()->activeSelf());
+    EXPECT_TRUE(ring->enabled());
     EXPECT_FLOAT_EQ(joystick->Horizontal(), 0);
 }
 

@@ -56,6 +56,39 @@ inline void PistolOnly() {
     PlayerProfile::weaponsList = {pistol};
 }
 
+// A player past the first battle's lesson with the Uzi (weapon 1, `uziBullets` stored, clips
+// of 10) in slot 0, the shotgun (weapon 2, `shotgunBullets` stored, clips of 6) in slot 1 and the
+// unlimited starting pistol (weapon 0) in slot 2, one plain step each; the packaged records come
+// with the start scene.
+inline void UziShotgunPistol(int uziBullets = 30, int shotgunBullets = 30) {
+    PlayerProfile::isFirstStartMode(false);
+    PlayerProfile::weaponsList.clear();
+    auto& data = *PlayerProfile::gameData;
+    data.playerWeapons.clear();
+    const int stored[] = {-100, uziBullets, shotgunBullets};
+    for (int id = 0; id < 3; ++id) {
+        WeaponData weapon;
+        weapon.idWeapon = id;
+        weapon.gunType = static_cast<GunType>(id);
+        weapon.UpgradeSteps = {PlainStep()};
+        if (id == 2) weapon.UpgradeSteps[0].clipSize = 6;
+        PlayerProfile::weaponsList.push_back(weapon);
+        PlayerWeapon owned;
+        owned.itemId = id;
+        owned.bulletsCount = stored[id];
+        owned.clipsCount = id == 0 ? -100 : (stored[id] + 9) / 10;
+        data.playerWeapons.push_back(owned);
+    }
+    const int slots[] = {1, 2, 0, -100};
+    for (size_t slot = 0; slot < 4; ++slot) {
+        data.weaponSlots[slot].enableSlot = true;
+        data.weaponSlots[slot].itemIdSlot = slots[slot];
+        if (slots[slot] >= 0)
+            data.playerWeapons[static_cast<size_t>(slots[slot])].slotId = static_cast<int>(slot);
+    }
+    PlayerProfile::weaponsListAvaleble = {0, 1, 2};
+}
+
 // The battle around the hero at 60 frames a second: a battle manager in Playing, a camera, the
 // tracers' pool and a catalogue of the six firearms (weapon id i has gun type i) with one step
 // each. The profile owns every weapon with `bullets` stored bullets (the pistol unlimited) and

@@ -15,7 +15,8 @@ namespace {
 
 const char* kHeroSkeleton = R"json({
   "bones": [{"name": "root"}],
-  "skins": {"default": {}, "WeaponAssets/fireWeapon": {}},
+  "skins": {"default": {}, "WeaponAssets/fireWeapon": {}, "WeaponAssets/Pistol": {},
+            "WeaponAssets/Katana": {}},
   "animations": {"pistol_idle": {"duration": 1}, "katana_idle": {"duration": 1},
                  "run": {"duration": 0.5}}
 })json";
@@ -47,17 +48,27 @@ struct Hero {
 
 }  // namespace
 
-TEST(HeroView, TheWeaponTypeChoosesTheAnimationSet) {
+// The weapon type chooses the animation set and the weapon in the figure's hands (the skin named
+// after it); a type the skeleton has no weapon for holds nothing.
+TEST(HeroView, TheWeaponTypeChoosesTheAnimationSetAndTheWeaponHeld) {
     engine::Runtime runtime;
     Hero hero;
     runtime.Step();
     EXPECT_EQ(hero.Idle(), "pistol_idle");
-    EXPECT_EQ(hero.view->combinedSkins, std::vector<std::string>{"WeaponAssets/fireWeapon"});
+    EXPECT_EQ(hero.view->combinedSkins,
+              (std::vector<std::string>{"WeaponAssets/fireWeapon", "WeaponAssets/Pistol"}));
     hero.skeleton->state.Update(0.5f);
     hero.view->weaponType = GunType::Katana;
     runtime.Step();
     EXPECT_EQ(hero.Idle(), "katana_idle");
     EXPECT_LT(hero.skeleton->state.GetCurrent(0)->trackTime, 0.1f) << "idle starts anew";
+    EXPECT_EQ(hero.view->combinedSkins,
+              (std::vector<std::string>{"WeaponAssets/fireWeapon", "WeaponAssets/Katana"}));
+    lastwall::testing::LogCapture log;
+    hero.view->weaponType = GunType::Usi;
+    runtime.Step();
+    EXPECT_EQ(hero.view->combinedSkins, std::vector<std::string>{"WeaponAssets/fireWeapon"});
+    EXPECT_EQ(log.Count("не найден"), 0) << "no warning for a weapon the skeleton lacks";
 }
 
 TEST(HeroView, AMissingSkinIsSkippedWithAWarning) {
@@ -67,10 +78,11 @@ TEST(HeroView, AMissingSkinIsSkippedWithAWarning) {
     lastwall::testing::LogCapture log;
     hero.view->AddSkin("Helmets/none");
     hero.view->AddSkin("Helmets/none");
-    EXPECT_EQ(hero.view->combinedSkins.size(), 2u) << "added once";
+    EXPECT_EQ(hero.view->combinedSkins.size(), 3u) << "added once";
     EXPECT_EQ(log.Count("Скин 'Helmets/none' не найден!"), 2) << "each rebuild warns";
     hero.view->ReplaceSkinPart("Helmets/none", "");
-    EXPECT_EQ(hero.view->combinedSkins, std::vector<std::string>{"WeaponAssets/fireWeapon"});
+    EXPECT_EQ(hero.view->combinedSkins,
+              (std::vector<std::string>{"WeaponAssets/fireWeapon", "WeaponAssets/Pistol"}));
 }
 
 TEST(HeroView, EditorSettingsLeaveTheSkeletonAlone) {

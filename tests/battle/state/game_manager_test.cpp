@@ -183,9 +183,10 @@ TEST(GameManager, TheGoAheadCarriesOutTheRequestedChangeOnce) {
 
 TEST(GameManager, KeyRReloadsTheLevel) {
     BattleScene scene([] {}, 1, engine::InputTimeline().KeyPress(10, engine::KeyCode::R));
-    GameManager* first = &scene.battle();
+    // The reloaded scene's manager may take the freed one's memory: its object tells them apart.
+    const int first = scene.battle().gameObject()->GetInstanceID();
     scene.runtime().RunFrames(10);
     ASSERT_TRUE(GameManager::Instance);
-    EXPECT_NE(GameManager::Instance.get(), first);
+    EXPECT_NE(GameManager::Instance->gameObject()->GetInstanceID(), first);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Playing");
 }

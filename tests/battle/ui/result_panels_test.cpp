@@ -104,34 +104,52 @@ TEST(Menu_GameOver, AgainShowsWhenARestartIsAllowedAndEarlyDefeatsAskForAnInters
     }
 }
 
-// A paid double-coins advertisement: the panel's total counts from the reward to twice it and
-// its coins label up to the balance the advertisement already raised.
-TEST(ResultPanels, ThePaidDoubleCountsTheTotalAndTheCoinsUp) {
+// 40 coins from kills and 15 picked up: the rows show what is paid (55 earned, a total of 55),
+// counted up before an early defeat asks for its interstitial, and a paid double-coins
+// advertisement (the kills' 40 once more) counts the total on to 95 and the coins label up to
+// the balance the advertisement already raised.
+TEST(ResultPanels, TheRowsAddUpToThePayoutAndThePaidDoubleCountsOn) {
     for (bool won : {true, false}) {
-        SCOPED_TRACE(won ? "victory" : "defeat");
-        BattleScene scene([] { PlayerProfile::gameData->LevelReached = 6; }, 7);
+        SCOPED_TRACE(won ? "victory" : "defeat on level 2");
+        const int level = won ? 7 : 2;
+        BattleScene scene([&] { PlayerProfile::gameData->LevelReached = level - 1; }, level);
         PlayerProfile::levelReward = 40;
+        PlayerProfile::levelRewardFromBonus = 15;
         PlayerProfile::levelPlayingBonus = 0;
         scene.EndLevel(won);
-        scene.RunSeconds(9);
+        std::string totalWhenAsked;
+        for (int frame = 0; frame < 9 * 60; ++frame) {
+            scene.runtime().RunFrames(1);
+            if (scene.battle().State() == GameState::GoToGameOverWin && totalWhenAsked.empty())
+                totalWhenAsked =
+                    engine::FindObjectOfType<Menu_GameOver>()->Text_VictoryAllRevard->text();
+        }
+        if (!won) {
+            EXPECT_EQ(totalWhenAsked, "55") << "the interstitial waits for the count-up";
+        }
+        engine::Text* earned = nullptr;
         engine::Text* total = nullptr;
         engine::Text* coins = nullptr;
         if (won) {
             auto* panel = engine::FindObjectOfType<Menu_Victory>();
             ASSERT_NE(panel, nullptr);
+            earned = panel->Text_VictoryEarned;
             total = panel->Text_VictoryAllRevard;
             coins = panel->Text_PlayerCoins;
         } else {
             auto* panel = engine::FindObjectOfType<Menu_GameOver>();
             ASSERT_NE(panel, nullptr);
+            earned = panel->Text_VictoryEarned;
             total = panel->Text_VictoryAllRevard;
             coins = panel->Text_PlayerCoins;
         }
-        EXPECT_EQ(total->text(), "40");
+        EXPECT_EQ(PlayerProfile::SavedCoins(), 55);
+        EXPECT_EQ(earned->text(), "55");
+        EXPECT_EQ(total->text(), "55");
         PlayerProfile::SavedCoins(PlayerProfile::SavedCoins() + 40);
         RewardedAds::OnRewardClaimed.Raise(40);
         scene.RunSeconds(2);
-        EXPECT_EQ(total->text(), "80");
+        EXPECT_EQ(total->text(), "95");
         EXPECT_EQ(coins->text(), Counter::NumFormatStr(PlayerProfile::SavedCoins()));
     }
 }

@@ -30,6 +30,13 @@ std::vector<float> MarkersSince(const UI_UI& hud, int before) {
 bool Shown(const engine::GameObject* object) {
     return object && object->activeSelf();
 }
+
+float EnemyBarWidth(const UI_UI& hud) {
+    return hud.enemyWavePercentSlider->gameObject()
+        ->GetComponent<engine::RectTransform>()
+        ->rect()
+        .width;
+}
 }  // namespace
 
 TEST(BattleHud, WaveMarkersStandAtEachWaveEndCountedFromTheRight) {
@@ -46,10 +53,7 @@ TEST(BattleHud, WaveMarkersStandAtEachWaveEndCountedFromTheRight) {
         SCOPED_TRACE(c.name);
         HudScene scene;
         UI_UI& hud = scene.hud();
-        const float width = hud.enemyWavePercentSlider->gameObject()
-                                ->GetComponent<engine::RectTransform>()
-                                ->rect()
-                                .width;
+        const float width = EnemyBarWidth(hud);
         const int before = hud.attentionPanel->childCount();
         engine::LogCapture log;
         scene.scene.menu().SpawnObjectsOnProgressBar(c.waves, c.total);
@@ -60,6 +64,35 @@ TEST(BattleHud, WaveMarkersStandAtEachWaveEndCountedFromTheRight) {
         EXPECT_EQ(log.Count("SpawnObjectsOnProgressBar::_EnemyVavesCount["),
                   static_cast<int>(c.shares.size()));
     }
+}
+
+// Level 100's waves end close together: their marks keep their order and stand at least a mark's
+// width apart inside the bar.
+TEST(BattleHud, WaveMarkersCloseTogetherStandApartInsideTheBar) {
+    HudScene scene;
+    UI_UI& hud = scene.hud();
+    const float width = EnemyBarWidth(hud);
+    const int before = hud.attentionPanel->childCount();
+    scene.scene.menu().SpawnObjectsOnProgressBar({12, 18, 18, 18, 18, 18, 18, 90}, 210);
+    const std::vector<float> xs = MarkersSince(hud, before);
+    ASSERT_EQ(xs.size(), 7u);
+    const float mark = hud.attentionPanel->GetChild(before)
+                           ->gameObject()
+                           ->GetComponent<engine::RectTransform>()
+                           ->sizeDelta()
+                           .x;
+    EXPECT_NEAR(xs[0], width / 2 - width * 12 / 209, 0.01f) << "the first mark where it falls";
+    for (size_t i = 1; i < xs.size(); ++i) {
+        EXPECT_LE(xs[i], xs[i - 1] - mark + 0.01f) << "mark " << i << " a width left of the last";
+        EXPECT_GE(xs[i], -width / 2 - 0.01f) << "inside the bar";
+    }
+    // More marks than the bar holds at a width each share it evenly.
+    const int many = hud.attentionPanel->childCount();
+    scene.scene.menu().SpawnObjectsOnProgressBar(std::vector<int>(40, 1), 40);
+    const std::vector<float> crowded = MarkersSince(hud, many);
+    ASSERT_EQ(crowded.size(), 39u);
+    EXPECT_NEAR(crowded.back(), -width / 2, 0.01f);
+    EXPECT_NEAR(crowded[1] - crowded[2], width / 38, 0.01f);
 }
 
 TEST(BattleHud, TheEnemyBarShowsTheLargerOfKillsAndTheTimeEstimate) {

@@ -224,11 +224,56 @@ TEST_F(Inventory, APickUpAddsClipsAndTheirBullets) {
     EXPECT_TRUE(log_.Contains(
         "BonusSystem: AddAmmoItem playerWeapons[idItem].clipsCount = 3 bulletsCount = "
         "65 ID = 3"));
+    PlayerProfile::gameData->playerBoosters[7].itemId = 7;
     PlayerProfile::AddAmmoItem(7, TYPE_ITEM::BOOSTER);
     EXPECT_EQ(PlayerProfile::gameData->playerBoosters[7].ammoCount, 1);
     EXPECT_TRUE(log_.Contains("BonusSystem: AddAmmoItem playerBoosters[idItem] = 1 ID = 7"));
     PlayerProfile::AddAmmoItem(7, TYPE_ITEM::DEFENDER);
     EXPECT_EQ(PlayerProfile::gameData->playerDefenders[7].ammoCount, 0);
+}
+
+// A pick-up that cannot count (an item not owned, a clip of no size, a bonus of nothing) adds
+// nothing and names the item; a broken count below 0 takes the pick-up from 0.
+TEST_F(Inventory, APickUpThatCannotCountAddsNothingAndNamesTheItem) {
+    struct Case {
+        const char* name;
+        TYPE_ITEM kind;
+        std::function<void()> arrange;
+        int wantCount;  // bullets of weapon 3 or charges of booster 7
+        bool warned;
+    };
+    auto& booster = PlayerProfile::gameData->playerBoosters[7];
+    const std::vector<Case> cases = {
+        {"a weapon not owned", TYPE_ITEM::WEAPON, [] { Weapon(3).itemId = kNone; }, 5, true},
+        {"a clip of 0", TYPE_ITEM::WEAPON, [] { SetClipSize(3, 0); }, 5, true},
+        {"a clip below 0", TYPE_ITEM::WEAPON, [] { SetClipSize(3, -4); }, 5, true},
+        {"no bonus clips", TYPE_ITEM::WEAPON, [] { PlayerProfile::weaponsBonusClips = 0; }, 5,
+         true},
+        {"a broken bullet count", TYPE_ITEM::WEAPON, [] { Weapon(3).bulletsCount = -7; }, 24,
+         false},
+        {"a booster not owned", TYPE_ITEM::BOOSTER, [&] { booster.itemId = kNone; }, 2, true},
+        {"no bonus charge", TYPE_ITEM::BOOSTER, [] { PlayerProfile::boostersBonusAmmo = 0; }, 2,
+         true},
+        {"a broken charge count", TYPE_ITEM::BOOSTER, [&] { booster.ammoCount = -3; }, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Equip(1, 3, 5);
+        SetClipSize(3, 12);
+        booster.itemId = 7;
+        booster.ammoCount = 2;
+        PlayerProfile::weaponsBonusClips = 2;
+        PlayerProfile::boostersBonusAmmo = 1;
+        c.arrange();
+        log_.Clear();
+        PlayerProfile::AddAmmoItem(c.kind == TYPE_ITEM::WEAPON ? 3 : 7, c.kind);
+        EXPECT_EQ(c.kind == TYPE_ITEM::WEAPON ? Weapon(3).bulletsCount : booster.ammoCount,
+                  c.wantCount);
+        const std::string named = c.kind == TYPE_ITEM::WEAPON ? "WEAPON 3" : "BOOSTER 7";
+        EXPECT_EQ(log_.Contains("PlayerProfile::AddAmmoItem:: " + named), c.warned);
+    }
+    PlayerProfile::weaponsBonusClips = 2;
+    PlayerProfile::boostersBonusAmmo = 1;
 }
 
 TEST_F(Inventory, APickUpLeavesUnlimitedAmmunitionUnlimited) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/locale/localization_manager.h"
 #include "core/profile/player_profile.h"
 #include "core/profile/plr_prof_save_manager.h"
 #include "core/profile/profile_scene_objects.h"
@@ -14,6 +15,8 @@
 #include "platform/crypto/build_keys.h"
 #include "platform/crypto/md5.h"
 #include "platform/json/record.h"
+#include "platform/services/ad_mediation_service.h"
+#include "support/built_in_settings.h"
 #include "support/temp_dir.h"
 
 namespace lastwall::testing {
@@ -45,9 +48,16 @@ inline void ResetProfileStatics() {
     // The probe asks for advertisements only when the connection comes back, so a connection
     // left up by an earlier world would keep the next one's advertisements from loading.
     PlayerProfile::isInternetAvailable = false;
-    PlrRemoteSettings::stopAnalyticsVersion = "0.0.0";
-    PlrRemoteSettings::countAllLevels = 100;
-    PlrRemoteSettings::MaxEnergy = 5;
+    // The interstitial gate sets its clock only while it reads 0.
+    PlayerProfile::lastTimeInterstitionalShow = 0;
+    PlayerProfile::levelPlaying = 0;
+    PlayerProfile::levelReward = 0;
+    RestoreBuiltInSettings();
+    // A stand-in kept from an earlier world would hold its loaded or showing advertisements.
+    platform::AdMediationService::Install(nullptr);
+    // The locale table loads once per run.
+    LocalizationManager::localization.reset();
+    LocalizationManager::selectedLanguage = 0;
 }
 
 inline std::string ReadText(const std::filesystem::path& file) {

@@ -55,6 +55,24 @@ TEST(QuitAfterLevel, TheRunEndsWithTheLevelAndFailsWhenTheLevelOutlastsItsFrames
     }
 }
 
+// A level that ends long before the run's frames leaves its picture: the last frame the run
+// shows, in a window as headless.
+TEST(QuitAfterLevel, TheScreenshotIsTakenAtAnEndBeforeTheLastFrame) {
+    for (const bool window : {false, true}) {
+        SCOPED_TRACE(window ? "window" : "headless");
+        GameRun run;
+        const std::string prefix = window ? lastwall::testing::XvfbPrefix() : "env -u DISPLAY";
+        const int status =
+            run.Start(prefix,
+                      std::string(window ? "" : "--headless ") +
+                          "--level 1 --quit-after-level --input " + kData + "battle_win.txt",
+                      20000);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0) << run.Output();
+        EXPECT_GT(lastwall::testing::DistinctColours(run.shot()), 1) << run.Output();
+    }
+}
+
 // The same seed gives the same touches and the same game; the touches are written in the
 // scripted-input format, and replaying the file with --input plays the same game again.
 TEST(QuitAfterLevel, RandomInputIsTheSameForASeedAndReplaysWithInput) {

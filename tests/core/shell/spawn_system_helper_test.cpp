@@ -81,7 +81,7 @@ TEST_F(PoolTest, SkipsBusyCopiesAndReusesAFreedOne) {
     EXPECT_EQ(SpawnSystemHelper::GetNextObject(&zombie, true), copies[2]);
 }
 
-TEST_F(PoolTest, GrowsByOneCopyWithAWarningWhenEveryCopyIsBusy) {
+TEST_F(PoolTest, GrowsByOneCopyWhenEveryCopyIsBusy) {
     for (int i = 0; i < 3; ++i) SpawnSystemHelper::GetNextObject(&zombie, true);  // 1, 2, 0
     engine::LogCapture log;
     engine::GameObject* fourth = SpawnSystemHelper::GetNextObject(&zombie, true);
@@ -89,7 +89,7 @@ TEST_F(PoolTest, GrowsByOneCopyWithAWarningWhenEveryCopyIsBusy) {
     ASSERT_EQ(CopiesOf(zombie).size(), 4u);
     EXPECT_EQ(IndexOf(zombie, fourth), 3);
     EXPECT_TRUE(fourth->activeSelf());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug,
                              "[Vantle_SpawnSystem.GetNextPoolObject()] Created new object for: "
                              "Zombie (ID:" +
                                  ZombieId() + ")"));

@@ -98,6 +98,10 @@ TEST_F(PackagedTables, TheLocaleHoldsTheKeysOfTheCoreScreensInEveryLanguage) {
              {&e.en_us, &e.ru, &e.fil, &e.indonesian, &e.pt_brazil, &e.fr, &e.qaz, &e.es, &e.de,
               &e.it, &e.pl, &e.zh, &e.ja, &e.ko, &e.nl, &e.tr}) {
             EXPECT_FALSE(text->empty()) << e.key_name;
+            // A translation without the placeholder would lose its number.
+            if (e.en_us.find("{0}") != std::string::npos) {
+                EXPECT_NE(text->find("{0}"), std::string::npos) << e.key_name << ": " << *text;
+            }
         }
     }
 }

@@ -2,15 +2,15 @@
 // the early-level autopilot and its room detour, the two lessons and the update gems.
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "core/profile/player_profile.h"
 #include "engine/core/prefs.h"
 #include "engine/ui/button.h"
 #include "home/menu/main_menu_home_scene.h"
 #include "home_world.h"
+#include "platform/net/network.h"
 #include "services/dialogue/dialogue_manager.h"
 #include "services/energy/energy_manager.h"
+#include "services/services_test_support.h"
 
 namespace lastwall {
 namespace {
@@ -111,21 +111,24 @@ TEST(HomeFirstFrame, TheEnergyLessonHidesTheShopAndTheDialoguesSkipButton) {
     EXPECT_FALSE(DialogueManager::Instance->skipButton->gameObject()->activeSelf());
 }
 
-// The energy lesson's gems from a stored maximum that is not whole, below 1, or huge.
+// The energy lesson's gems from a stored maximum that is not whole, below 1, or huge (held to
+// 1..99 as the energy bar holds it).
 TEST(HomeFirstFrame, TheEnergyLessonReadsABadStoredMaximumSafely) {
     struct Case {
         nlohmann::json stored;
         int gemsAfter;
     };
-    const Case cases[] = {{{{"string", "five"}}, 10 + 21},
-                          {{{"int", 0}}, 10 + 8},
-                          {{{"int", 2000000000}}, std::numeric_limits<int>::max()}};
+    const Case cases[] = {
+        {{{"string", "five"}}, 10 + 21}, {{{"int", 0}}, 10 + 8}, {{{"int", 2000000000}}, 10 + 335}};
     for (const Case& c : cases) {
         PlrProfData record = testing::ReturningPlayer(4);
         record.isResetTutorialEnergy = false;
         record.Gems = 10;
         // The remote settings store their maximum on a wall-clock delay, maybe before the
-        // lesson: they store the same value, so the outcome does not hang on the race.
+        // lesson. Offline, with no configuration held, they store the setting, which is the
+        // case's value: the outcome does not hang on the race.
+        testing::ResetServiceStandIns();
+        platform::Network::mode = platform::NetworkMode::offline;
         const int remoteMaximum = PlrRemoteSettings::MaxEnergy;
         PlrRemoteSettings::MaxEnergy = c.stored.contains("int") ? c.stored["int"].get<int>() : 5;
         HomeWorld world(record, 3, {{"MaxEnergy", c.stored}});
@@ -135,6 +138,7 @@ TEST(HomeFirstFrame, TheEnergyLessonReadsABadStoredMaximumSafely) {
         ASSERT_TRUE(lessonRan);
         EXPECT_EQ(PlayerProfile::SavedGems(), c.gemsAfter) << c.stored.dump();
     }
+    platform::Network::mode = platform::NetworkMode::automatic;
 }
 
 TEST(HomeFirstFrame, TheUpdateGemsComeOncePerVersion) {

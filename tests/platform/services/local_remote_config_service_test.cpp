@@ -90,6 +90,37 @@ TEST_F(LocalRemoteConfig, ASourceThatGivesNoObjectFailsTheFetchNamingIt) {
     EXPECT_FALSE(std::filesystem::exists(data / LocalRemoteConfigService::kCacheFileName));
 }
 
+// {"versionRemoteSettings":"big","pad":"xxx..."} of exactly `bytes` bytes.
+std::string ConfigOfSize(size_t bytes) {
+    const std::string head = R"({"versionRemoteSettings":"big","pad":")";
+    return head + std::string(bytes - head.size() - 2, 'x') + "\"}";
+}
+
+TEST_F(LocalRemoteConfig, ATextAboveTheLimitIsRefusedAndTheHeldConfigurationStays) {
+    Write(data / "rc.json", R"({"versionRemoteSettings":"300"})");
+    LocalRemoteConfigService service;
+    ASSERT_EQ(Fetch(service, (data / "rc.json").string()), ConfigOrigin::Remote);
+
+    Write(data / "limit.json", ConfigOfSize(platform::kMostConfigBytes));
+    Write(data / "above.json", ConfigOfSize(platform::kMostConfigBytes + 1));
+    lastwall::testing::FakeNetwork network;
+    network.online = true;
+    network.served = ConfigOfSize(2 * platform::kMostConfigBytes);
+    network.Install();
+    for (const std::string& source :
+         {(data / "above.json").string(), std::string("https://config.test/rc.json")}) {
+        log.Clear();
+        EXPECT_EQ(Fetch(service, source), ConfigOrigin::Cached) << source;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the fetch of " + source + " failed"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "a configuration may have"));
+        EXPECT_EQ(service.appConfig().GetString("versionRemoteSettings", ""), "300");
+        EXPECT_EQ(Read(data / LocalRemoteConfigService::kCacheFileName),
+                  R"({"versionRemoteSettings":"300"})");
+    }
+    EXPECT_EQ(Fetch(service, (data / "limit.json").string()), ConfigOrigin::Remote);
+    EXPECT_EQ(service.appConfig().GetString("versionRemoteSettings", ""), "big");
+}
+
 TEST_F(LocalRemoteConfig, AnAddressIsFetchedWithAGet) {
     lastwall::testing::FakeNetwork network;
     network.online = true;
@@ -105,14 +136,19 @@ TEST_F(LocalRemoteConfig, AnAddressIsFetchedWithAGet) {
     EXPECT_EQ(Fetch(service, "https://config.test/rc.json"), ConfigOrigin::Cached);
 }
 
-TEST_F(LocalRemoteConfig, ACorruptCacheIsMovedAsideAndCountsAsNone) {
-    Write(data / LocalRemoteConfigService::kCacheFileName, "not json");
-    LocalRemoteConfigService service;
-    EXPECT_TRUE(service.appConfig().GetKeys().empty());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is not a JSON object; moved to"));
-    EXPECT_FALSE(std::filesystem::exists(data / LocalRemoteConfigService::kCacheFileName));
-    RemoteConfigSettings::Current().fetch = platform::StandInMode::fail;
-    EXPECT_EQ(Fetch(service, "unused"), ConfigOrigin::Default);
+TEST_F(LocalRemoteConfig, ACorruptOrOversizedCacheIsMovedAsideAndCountsAsNone) {
+    for (const std::string& cache :
+         {std::string("not json"), ConfigOfSize(platform::kMostConfigBytes + 1)}) {
+        Write(data / LocalRemoteConfigService::kCacheFileName, cache);
+        log.Clear();
+        LocalRemoteConfigService service;
+        EXPECT_TRUE(service.appConfig().GetKeys().empty());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be used: its text is"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "; moved to"));
+        EXPECT_FALSE(std::filesystem::exists(data / LocalRemoteConfigService::kCacheFileName));
+        RemoteConfigSettings::Current().fetch = platform::StandInMode::fail;
+        EXPECT_EQ(Fetch(service, "unused"), ConfigOrigin::Default);
+    }
 }
 
 TEST_F(LocalRemoteConfig, AHangingFetchNeverCompletes) {

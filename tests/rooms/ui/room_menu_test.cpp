@@ -14,10 +14,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "platform/net/network.h"
+#include "platform/services/local_ad_mediation_service.h"
 #include "rooms/room_run.h"
 #include "rooms/ui/room_ui_manager.h"
 #include "services/ads/rewarded_ads.h"
 #include "services/energy/energy_manager.h"
+#include "services/services_test_support.h"
 
 using namespace engine;
 using lastwall::GameState;
@@ -42,6 +45,8 @@ struct Restore {
         PlrRemoteSettings::NumFirstAutoRoomLevels = autoLevels;
         PlayerProfile::loadNeedlevelRoomPlaying = -100;
         RoomMenuManager::showUIAfterStart = false;
+        platform::Network::mode = platform::NetworkMode::automatic;
+        platform::LocalAdMediationService::modes = {};
     }
 };
 
@@ -244,7 +249,8 @@ TEST(RoomMenu, TheVictoryPanelBooksTheLevelAndCountsTheRewardWithTheChests) {
     ASSERT_TRUE(Shown("VictotyUI"));
     EXPECT_EQ(TextOf("VictotyUI/Frame/Text_PlayerCoins"), "530");
     EXPECT_EQ(PlayerProfile::RoomsLevelPass(), 3);
-    EXPECT_EQ(TextOf("VictotyUI/Frame/Text_ttlDay"), "ROOM LEVEL 0 CLEARED");
+    // Room level 0 is the player's first bonus level.
+    EXPECT_EQ(TextOf("VictotyUI/Frame/Text_ttlDay"), "Bonus level 1");
     run.runtime().RunFrames(60);
     EXPECT_EQ(PlayerProfile::SavedCoins(), 630);
     EXPECT_EQ(PlayerProfile::CountLevelCoinsVar, 130);
@@ -346,6 +352,42 @@ TEST(RoomMenu, TheNextButtonsLeadToTheLevelAfterTheLastWonOrHome) {
             EXPECT_EQ(PlayerProfile::levelPlaying, c.passed + 1);
         }
         EXPECT_EQ(log.Count("LoadAsynchronously"), 1);
+    }
+}
+
+// With no advertisement to show, the room panels' rewarded buttons say why on the toast.
+TEST(RoomMenu, ARewardedButtonWithoutAnAdvertisementSaysWhy) {
+    struct Case {
+        bool online;
+        bool won;
+        const char* button;
+        const char* toast;
+    };
+    for (const Case& c : {
+             Case{false, true, "VictotyUI/PanelButtons/DoubleCoins/AdButton", "_messageNoInternet"},
+             Case{true, true, "VictotyUI/PanelButtons/DoubleCoins/AdButton",
+                  "_messageNoAdAvailable"},
+             Case{false, false, "FailUI/Frame/SkipRoomLevel/AdButton", "_messageNoInternet"},
+             Case{true, false, "FailUI/Frame/SkipRoomLevel/AdButton", "_messageNoAdAvailable"},
+         }) {
+        SCOPED_TRACE(c.button);
+        Restore restore;
+        lastwall::testing::ResetServiceStandIns();
+        platform::Network::mode =
+            c.online ? platform::NetworkMode::online : platform::NetworkMode::offline;
+        platform::LocalAdMediationService::modes.fill = platform::AdStandInModes::Fill::never;
+        RoomRun run;
+        run.Open(0);
+        PlayerProfile::LevelPass(8);
+        if (c.won)
+            run.manager()->Victory();
+        else
+            run.manager()->GameOver();
+        run.runtime().RunFrames(200);
+        ASSERT_TRUE(Shown(c.button));
+        EXPECT_EQ(lastwall::testing::ToastKey(), "");
+        Click(run, c.button);
+        EXPECT_EQ(lastwall::testing::ToastKey(), c.toast);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "services/ads/ad_mediation_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/rewarded_ads.h"
+#include "services/services_test_support.h"
 
 namespace lastwall::testing {
 
@@ -27,15 +28,8 @@ namespace lastwall::testing {
 class AdsWorld {
 public:
     explicit AdsWorld(engine::InputTimeline timeline = {}) {
-        // A test's handler on these lasting events may capture its locals: none outlives its
-        // world.
-        RewardedAds::OnRewardClaimed.Clear();
-        for (engine::Event<>* event :
-             {&AdMediationManager::OnAdLoaded, &AdMediationManager::OnAdFailedToLoad,
-              &AdMediationManager::OnAdShown, &AdMediationManager::OnAdShowNow,
-              &AdMediationManager::OnAdFailedToShow, &AdMediationManager::OnAdNotReadyToWatch})
-            event->Clear();
-        AdsManager::OnInterstitialAdSuccess.Clear();
+        ResetServiceStandIns();
+        ClearLastingEvents();
         platform::Network::mode = platform::NetworkMode::online;
         platform::LocalAdMediationService::modes = {.loadSeconds = 0.1, .showSeconds = 0.5};
         service = std::make_shared<platform::LocalAdMediationService>();
@@ -44,6 +38,9 @@ public:
         frontEnd = front.get();
         world.runtime().SetFrontEnd(std::move(front));
     }
+    ~AdsWorld() { ClearLastingEvents(); }
+    AdsWorld(const AdsWorld&) = delete;
+    AdsWorld& operator=(const AdsWorld&) = delete;
 
     // Builds the scene with the managers and whatever `extra` adds, and runs its first frame.
     void Start(std::function<void()> extra = {}) {
@@ -86,6 +83,18 @@ public:
     ProfileWorld world;
     std::shared_ptr<platform::LocalAdMediationService> service;
     engine::HeadlessFrontEnd* frontEnd = nullptr;
+
+private:
+    // A test's handler on these lasting events may capture its locals: none outlives its world.
+    static void ClearLastingEvents() {
+        RewardedAds::OnRewardClaimed.Clear();
+        for (engine::Event<>* event :
+             {&AdMediationManager::OnAdLoaded, &AdMediationManager::OnAdFailedToLoad,
+              &AdMediationManager::OnAdShown, &AdMediationManager::OnAdShowNow,
+              &AdMediationManager::OnAdFailedToShow, &AdMediationManager::OnAdNotReadyToWatch})
+            event->Clear();
+        AdsManager::OnInterstitialAdSuccess.Clear();
+    }
 };
 
 }  // namespace lastwall::testing

@@ -25,6 +25,7 @@
 
 using namespace lastwall;
 using lastwall::testing::AdsWorld;
+using lastwall::testing::ToastKey;
 using platform::AdStandInModes;
 
 namespace {
@@ -63,11 +64,6 @@ void Open(engine::Component* window) {
 
 bool Shown(const engine::Handle<engine::Button>& button) {
     return button && button->gameObject()->activeSelf();
-}
-
-std::string ToastKey() {
-    auto* toast = engine::FindObjectOfType<PopupMessageManager>();
-    return toast && toast->popupWindow->activeSelf() ? toast->localizedText->key : "";
 }
 
 // ---- Which button a result window shows ----------------------------------------------------
@@ -439,7 +435,8 @@ TEST(RewardedButtons, AFailedLoadSaysSoOnTheRewardTextAndFreesTheButton) {
     Open(window);
     window->_showAdButton->interactable = false;
     ads.RunSeconds(1.5);
-    EXPECT_EQ(rewardText->text(), "NO AD AVAILABLE NOW! PLEASE WAIT");
+    // No locale table is loaded here: the text is the key's own.
+    EXPECT_EQ(rewardText->text(), "_messageNoAdAvailable");
     EXPECT_TRUE(window->_showAdButton->interactable);
 }
 

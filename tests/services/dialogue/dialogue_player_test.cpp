@@ -80,9 +80,12 @@ TEST_F(DialoguePlayer, LaterLevelsPlayTheirStartDialogueAndAMissingOneStillHands
     player->_currentLevel = 5;
     PlayerProfile::levelPlaying = 6;
     player->StartLevelDialogue(Code::StartLevel, 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Dialogue  NOT STARTED: 5, id 66"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "Dialogue  NOT STARTED: 5, id 66"));
     EXPECT_TRUE(world.ended.empty()) << "never inside the call that caused it";
     world.Frames(kHideFrames);
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.level, engine::LogLevel::Debug)
+            << "a level without one is no fault: " << line.text;
     EXPECT_EQ(world.ended, (std::vector<Code>{Code::StartLevel}));
     EXPECT_FALSE(PanelShown());
 

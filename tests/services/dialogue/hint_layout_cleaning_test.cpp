@@ -79,6 +79,22 @@ TEST(HintLayoutCleaning, UnusableNumbersReadZeroAndOthersStay) {
     }
 }
 
+// The table gives a block mask no rotation, so an active one always comes with a rotation of 0.
+TEST(HintLayoutCleaning, ABlockMaskReadsNoRotationWithoutAWarning) {
+    DialogueMain record;
+    record.dialogueLines.resize(1);
+    for (TutorPosition* mask :
+         {&record.tutorialBlockMask, &record.dialogueLines[0].tutorialBlockMaskPosition}) {
+        *mask = ActiveLayout();
+        mask->rotation = {0, 0, 0, 0};
+    }
+    engine::LogCapture log;
+    CleanLayouts(record);
+    EXPECT_EQ(record.tutorialBlockMask.rotation.w, 1);
+    EXPECT_EQ(record.dialogueLines[0].tutorialBlockMaskPosition.rotation.w, 1);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Dialogue"));
+}
+
 TEST(HintLayoutCleaning, LayoutsMissingFromTheTextAreMadeSafeWithoutWarnings) {
     DialogueMain record;
     record.dialogueLines.resize(1);

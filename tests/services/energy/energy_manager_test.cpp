@@ -183,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "more than a year from now"},
         ClosedCase{"AStoredMaximumOf8", 5, 8, 0, 25 * kMinute, nullptr, 7, 8, 300, false, nullptr},
         ClosedCase{"AMaximumBelow1Reads1", 0, 0, 0, 5 * kMinute, nullptr, 0, 1, 300, false,
-                   "is below 1"}),
+                   "MaxEnergy=0 is outside 1..99; reading 1"},
+        ClosedCase{"AMaximumAbove99Reads99", 5, 2147483647, 0, 25 * kMinute, nullptr, 7, 99, 300,
+                   false, "MaxEnergy=2147483647 is outside 1..99; reading 99"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Energy, QuitAt2With3MinutesAndBack25MinutesLaterGives4And8MinutesShowing0200) {

@@ -75,7 +75,7 @@ TEST_F(FetchLoop, AFirstRunOfflineKeepsTheDefaultsAndRetriesUntilTheNetworkIsBac
     EXPECT_EQ(PlayerProfile::VersionRemoteSettings(), "Default");
     EXPECT_TRUE(
         log.Contains("ApplyRemoteSettings Default No settings loaded; using default values."));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Dont HAVE PARAM whith key=countAllLevels"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "Dont HAVE PARAM whith key=countAllLevels"));
     EXPECT_EQ(PlrRemoteSettings::countAllLevels, countAllLevels);
     EXPECT_TRUE(log.Contains("RemoteSettings::Нет интернета. Повторная попытка через 5 сек..."));
 

@@ -234,6 +234,6 @@ TEST(RewardManager, AWindowWithoutADisplayIsReportedAndNothingIsShown) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "2 RewardWindow object doesn't have"));
     EXPECT_FALSE(windowObject->activeSelf());
     manager->ShowRewards(RewardScene::Rewards(1));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "1 NOT ERROR RewardWindow object"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "1 NOT ERROR RewardWindow object"));
     EXPECT_FALSE(windowObject->activeSelf());
 }

@@ -82,21 +82,74 @@ TEST(ImportScene, ARecordThatCannotBeWrittenFailsItsImport) {
     }
 }
 
+// The tool run as the build runs it, over a scratch folder: its exit code and what it printed.
+struct ToolRun {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+ToolRun RunTool(const testing::ScratchRuntime& scratch, const std::string& arguments) {
+    const std::string command = lastwall::testing::BinaryDir() + "/lastwall-import " + arguments +
+                                " > " + (scratch.root() / "out.txt").string() + " 2> " +
+                                (scratch.root() / "err.txt").string();
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, scratch.ReadFile("out.txt"),
+            scratch.ReadFile("err.txt")};
+}
+
+std::string Folders(const testing::ScratchRuntime& scratch, const std::string& tables) {
+    return "--tables " + tables + " --out " + (scratch.root() / "out").string() + " --data-dir " +
+           (scratch.root() / "data").string();
+}
+
+TEST(ImportTool, ACleanRunPrintsItsOneSummaryLine) {
+    testing::ScratchRuntime scratch;
+    const ToolRun run =
+        RunTool(scratch, Folders(scratch, lastwall::testing::SourceDir() + "/content/tables"));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out,
+              "lastwall-import: room levels: 164 written (162 generated, 2 hand-made), 164 "
+              "checked, 0 failed\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(ImportTool, AWordInANumberColumnExitsWithOneNamingTheCell) {
+    testing::ScratchRuntime scratch;
+    const std::filesystem::path tables = scratch.root() / "tables";
+    std::filesystem::copy(lastwall::testing::SourceDir() + "/content/tables", tables);
+    std::string weapons = scratch.ReadFile("tables/weaponData.tsv");
+    const std::string pistol = "0\t_weaponPistol\t_weaponPistolDesc\tPistol\t1\t0\t0\t0\t25\t";
+    ASSERT_NE(weapons.find(pistol), std::string::npos);
+    weapons.replace(weapons.find(pistol), pistol.size(),
+                    "0\t_weaponPistol\t_weaponPistolDesc\tPistol\t1\t0\t0\t0\tabc\t");
+    scratch.WriteFile("tables/weaponData.tsv", weapons);
+    const ToolRun run = RunTool(scratch, Folders(scratch, tables.string()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("ReadCVSWeapon:: import stopped: table \"" +
+                           (tables / "weaponData.tsv").string() +
+                           "\" line 6, column \"damage\": \"abc\" is not a whole number"),
+              std::string::npos)
+        << run.err;
+}
+
 TEST(ImportTool, ExitsWithOneWhenARecordCannotBeWritten) {
     testing::ScratchRuntime scratch;
     scratch.WriteFile("out/Units", "a plain file");
-    const std::string output = (scratch.root() / "output.txt").string();
-    const std::string command = lastwall::testing::BinaryDir() + "/lastwall-import --tables " +
-                                lastwall::testing::SourceDir() + "/content/tables --out " +
-                                (scratch.root() / "out").string() + " --data-dir " +
-                                (scratch.root() / "data").string() + " > " + output + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    const std::string printed = scratch.ReadFile("output.txt");
-    EXPECT_NE(printed.find("cannot write the file " + (scratch.root() / "out/Units/unit").string()),
+    const ToolRun run =
+        RunTool(scratch, Folders(scratch, lastwall::testing::SourceDir() + "/content/tables"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot write the file " + (scratch.root() / "out/Units/unit").string()),
               std::string::npos)
-        << printed;
+        << run.err;
+}
+
+TEST(ImportTool, HelpPrintsTheUsageAndExitsWithZero) {
+    testing::ScratchRuntime scratch;
+    const ToolRun run = RunTool(scratch, "--help");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind("usage: lastwall-import [--tables DIR]", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("--help"), std::string::npos);
+    EXPECT_EQ(run.err, "");
 }
 
 }  // namespace

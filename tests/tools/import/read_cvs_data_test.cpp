@@ -1,6 +1,7 @@
 #include "tools/import/read_cvs_data.h"
 
 #include <functional>
+#include <optional>
 
 #include "import_fixture.h"
 
@@ -66,34 +67,50 @@ TEST_F(TableReader, LineEndsOfEveryKindAndAByteOrderMark) {
     EXPECT_EQ(probe->lines, (std::vector<int>{2, 3, 4}));
 }
 
+template <class T>
+std::optional<float> AsFloat(std::optional<T> value) {
+    if (!value) return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+// Each reader takes what reads as its type (an empty cell as 0); any other cell stops the import.
 TEST_F(TableReader, CellReadersFollowTheirRules) {
     struct Case {
         std::string cell;
-        int integer;
-        float decimal;
-        bool flag;
+        std::optional<int> integer;  // none: the cell stops the import
+        std::optional<float> decimal;
+        std::optional<bool> flag;
     };
     const Case cases[] = {
-        {" 7 ", 7, 7, true},        {"+7", 7, 7, true},      {"1.5", 0, 1.5f, false},
-        {"1 000", 0, 0, false},     {"2,5", 0, 2.5f, false}, {"0,125", 0, 0.12f, false},
-        {"0,375", 0, 0.38f, false}, {"word", 0, 0, false},   {"2", 2, 2, true},
-        {"-1", -1, -1, true},       {"true", 0, 0, false},   {"", 0, 0, false},
+        {" 7 ", 7, 7, true},      {"+7", 7, 7, true},    {"1.5", {}, 1.5f, {}},
+        {"1 000", {}, {}, {}},    {"2,5", {}, 2.5f, {}}, {"0,125", {}, 0.12f, {}},
+        {"0,375", {}, 0.38f, {}}, {"word", {}, {}, {}},  {"2", 2, 2, true},
+        {"-1", -1, -1, true},     {"true", {}, {}, {}},  {"", 0, 0, false},
     };
-    std::vector<std::string> lines = {"", "", Line({"int", "float", "flag", "text"})};
-    for (const Case& c : cases) lines.push_back(Line({c.cell, c.cell, c.cell, "  padded text  "}));
-    WriteTable("probe.tsv", lines);
-
-    size_t next = 0;
-    RunImporter<RowProbe>([&](RowProbe& probe) {
-        probe.onRow = [&](RowProbe& p, const TableRow& row) {
-            const Case& c = cases[next++];
-            EXPECT_EQ(p.GetIntVar("int", row), c.integer) << "'" << c.cell << "'";
-            EXPECT_EQ(p.GetFloatVar("float", row), c.decimal) << "'" << c.cell << "'";
-            EXPECT_EQ(p.GetBool_01Var("flag", row), c.flag) << "'" << c.cell << "'";
-            EXPECT_EQ(p.GetStrVar("text", row), "padded text");
-        };
-    });
-    EXPECT_EQ(next, std::size(cases));
+    enum class Reader { Integer, Decimal, Flag };
+    for (const Case& c : cases)
+        for (const Reader reader : {Reader::Integer, Reader::Decimal, Reader::Flag}) {
+            SCOPED_TRACE("'" + c.cell + "' as reader " + std::to_string(static_cast<int>(reader)));
+            WriteTable("probe.tsv", {"", "", Line({"cell", "text"}), Line({c.cell, "  padded  "})});
+            log.Clear();
+            std::optional<float> read;
+            RowProbe* probe = RunImporter<RowProbe>([&](RowProbe& p) {
+                p.onRow = [&](RowProbe& q, const TableRow& row) {
+                    EXPECT_EQ(q.GetStrVar("text", row), "padded");
+                    if (reader == Reader::Integer)
+                        read = static_cast<float>(q.GetIntVar("cell", row));
+                    if (reader == Reader::Decimal) read = q.GetFloatVar("cell", row);
+                    if (reader == Reader::Flag) read = q.GetBool_01Var("cell", row) ? 1.f : 0.f;
+                };
+            });
+            const std::optional<float> expected = reader == Reader::Integer   ? AsFloat(c.integer)
+                                                  : reader == Reader::Decimal ? c.decimal
+                                                                              : AsFloat(c.flag);
+            EXPECT_EQ(read, expected);
+            EXPECT_EQ(probe->importSucceeded(), expected.has_value());
+            EXPECT_EQ(log.Contains(engine::LogLevel::Error, "line 4, column \"cell\""),
+                      !expected.has_value());
+        }
 }
 
 TEST_F(TableReader, ABlankRowHasOneEmptyCellAndAskingForAnotherColumnStops) {

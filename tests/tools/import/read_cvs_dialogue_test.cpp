@@ -27,10 +27,12 @@ struct Row {
 
 // A position cell of the popup, arrow, block mask and cursor blocks.
 std::string PositionCell(const std::string& arrowStart = "10", const std::string& maskFlag = "True",
-                         const std::string& rotation = "(0.0, 0.0, 0.7071, 0.7071)") {
+                         const std::string& rotation = "(0.0, 0.0, 0.7071, 0.7071)",
+                         const std::string& maskX = "3.5") {
     return "1,5;2;1;1;1;0,5;0,5;0,5;0,5;0,5;0,5;(0.0, 0.0, 0.0, 1.0);" + arrowStart +
-           ";20;-1;1;1;0;0;1;1;0,5;1;" + rotation + ";True;" + "3.5;4;100;50;0;0;1;1;0,5;0,5;" +
-           maskFlag + ";False;" + "7;8;1;1;1;0;0;1;1;0;0;(0.0, 0.0, 0.0, 1.0);True";
+           ";20;-1;1;1;0;0;1;1;0,5;1;" + rotation + ";True;" + maskX +
+           ";4;100;50;0;0;1;1;0,5;0,5;" + maskFlag + ";False;" +
+           "7;8;1;1;1;0;0;1;1;0;0;(0.0, 0.0, 0.0, 1.0);True";
 }
 
 class DialogueImport : public ImportFixture {
@@ -217,6 +219,13 @@ TEST_F(DialogueImport, BadRowsStopTheImportNamingFileLineAndColumn) {
          "line 5, column \"tutorialPosition\": the position cell has 3 values"},
         {{.kind = "_Tutorial", .en = "Bob: Hi&", .positions = "x" + PositionCell()},
          "line 5, column \"tutorialPosition\": value 0 \"x1,5\""},
+        {{.kind = "_Tutorial", .en = "Bob: Hi&", .positions = PositionCell("10", "false")},
+         "line 5, column \"tutorialPosition\": value 35 \"false\" is no flag (True or False)"},
+        {{.kind = "_Tutorial",
+          .en = "Bob: Hi&",
+          .positions = PositionCell("10", "True", "(0.0, 0.0, 0.7071, 0.7071)", "left")},
+         "line 5, column \"tutorialPosition\": value 25 \"left\" of the position cell is not a "
+         "number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
@@ -246,13 +255,13 @@ TEST_F(DialogueImport, EveryRowIsReadAndOtherKindsAreSkipped) {
     EXPECT_EQ(index->dialoguesCount, 70);
     EXPECT_TRUE(Dialogue(0, 23));
     EXPECT_FALSE(Exists("resources/Dialogues/dialogue9_0.txt"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "ограничение на чтение строк=72"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "ограничение на чтение строк=72"));
 }
 
 TEST_F(DialogueImport, TutorialPositionsReadTheirFourBlocks) {
     ASSERT_TRUE(Import({{.kind = "_Tutorial",
                          .en = "Bob: One&Bob: Two&",
-                         .positions = PositionCell("", "false"),
+                         .positions = PositionCell(""),
                          .linePositions = PositionCell() + "&&" + PositionCell("5") + "&"}}));
     std::optional<DialogueMain> record = Dialogue(0, 0);
     ASSERT_TRUE(record);
@@ -264,11 +273,10 @@ TEST_F(DialogueImport, TutorialPositionsReadTheirFourBlocks) {
     // The block mask still reads values 25 to 36; its position takes a point too.
     EXPECT_FLOAT_EQ(record->tutorialBlockMask.anchoredPosition.x, 3.5f);
     EXPECT_FLOAT_EQ(record->tutorialBlockMask.size.x, 100);
-    EXPECT_TRUE(record->tutorialBlockMask.active) << "a flag other than False reads true";
+    EXPECT_TRUE(record->tutorialBlockMask.active);
     EXPECT_FALSE(record->tutorialBlockMask.activeBlackMask);
     EXPECT_TRUE(record->tutorialCursor.active);
     EXPECT_FLOAT_EQ(record->tutorialCursor.anchoredPosition.y, 8);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "value 35 \"false\" is no flag"));
 
     const DialogueLine& second = record->dialogueLines[1];
     EXPECT_TRUE(second.tutorialArrowPosition.active);

@@ -44,7 +44,7 @@ TEST_F(LocaleImport, EveryRowCarryingTheRowCountIsRead) {
     EXPECT_EQ(last.tr, "TUR_key299");
     EXPECT_EQ(last.zh, "ZH_key299");
     EXPECT_TRUE(
-        log.Contains(engine::LogLevel::Error, "Все в порядке если есть только это сообщение"));
+        log.Contains(engine::LogLevel::Debug, "Все в порядке если есть только это сообщение"));
 }
 
 TEST_F(LocaleImport, AnEmptyRowCountEndsTheTableAfterItsRow) {

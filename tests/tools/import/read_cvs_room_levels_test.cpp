@@ -131,8 +131,8 @@ TEST_F(RoomLevelImport, HandMadeRowsAreCopiedAndTheOthersGeneratedAndChecked) {
     std::vector<Row> rows = Levels(4);
     rows[0]["doneBalance"] = "1";
     rows[1]["doneBalance"] = "2";
-    rows[1]["countObjects"] = "99";          // a hand-made row's other cells are not read
-    rows[3]["randomObjectsParam"] = "many";  // an unparsable number reads 0
+    rows[1]["countObjects"] = "99";      // a hand-made row's other cells are not read
+    rows[3]["randomObjectsParam"] = "";  // an empty cell reads 0
     WriteLevels(rows);
     WriteHandMade(0);
     WriteHandMade(1);

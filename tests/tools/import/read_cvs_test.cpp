@@ -144,16 +144,6 @@ TEST_F(LevelImport, SharesFromTheTableSplitARowFromItsFirstWave) {
     EXPECT_EQ(copy.sumUnitsNow, (std::vector<int>{6, 3, 0}));
 }
 
-TEST_F(LevelImport, UnknownCodesUseTheSmoothCurveAndWarn) {
-    WriteLevels({LevelRow(3, 3, "ff", "SM")});
-    ReadCVS* importer = RunImporter<ReadCVS>();
-    EXPECT_EQ(importer->levelInfo.lenghtWavesPercent, importer->levelInfo.countUnitsPercent);
-    EXPECT_EQ(importer->levelInfo.lenghtWavesPercent[0], 0.259f);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                             "column \"DurationWave_typeCalc\": \"ff\" is not one of the codes"));
-    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "UnitsWave_typeCalcProgression"));
-}
-
 TEST_F(LevelImport, KindsWithoutACountOrWithoutTheirColumnsTakeNoPart) {
     Row row = LevelRow(4, 2, "SH", "SH");
     row["ut_1_count"] = "0";
@@ -197,16 +187,16 @@ TEST_F(LevelImport, SharesAboveOneWriteANegativeLastWaveAndSaySo) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level 6, enemy type 0: wave 2 gets -4"));
 }
 
-TEST_F(LevelImport, ReadsNoMoreRowsThanTheLevelCountAndOnlyCommaDecimals) {
+TEST_F(LevelImport, ReadsNoMoreRowsThanTheLevelCount) {
     Row third = LevelRow(3, 2, "LN", "LN");
-    third["level_duration"] = "1.5";
+    third["level_duration"] = "1,5";
     WriteLevels({LevelRow(1, 2, "LN", "LN"), third, LevelRow(7, 2, "LN", "LN")});
     PlrRemoteSettings::countAllLevels = 2;
     RunImporter<ReadCVS>();
     PlrRemoteSettings::countAllLevels = 100;
     EXPECT_TRUE(Level(1));
     ASSERT_TRUE(Level(3));
-    EXPECT_EQ(Level(3)->lenghtLevel, 0.0f) << "a point is not a decimal separator here";
+    EXPECT_EQ(Level(3)->lenghtLevel, 1.5f);
     EXPECT_FALSE(Exists("resources/Levels/level7.txt"));
 }
 

@@ -76,43 +76,21 @@ TEST_F(WeaponImport, BlocksOfSevenLinesMakeOneWeaponEach) {
     EXPECT_EQ(usi->gunType, GunType::Usi);
 }
 
-TEST_F(WeaponImport, DecimalsTakeOnlyTheComma) {
-    std::vector<std::string> lines = Block(0, "Pistol", 25);
-    lines[0] = StepLine(0, 25, 0, "Pistol", "0,5");
-    lines[1] = StepLine(1, 26, -1, "", "0.5");
-    WriteWeapons(lines);
-    RunImporter<ReadCVSWeapon>();
-    std::optional<WeaponData> pistol = Weapon(0);
-    ASSERT_TRUE(pistol);
-    EXPECT_EQ(pistol->UpgradeSteps[0].rechargeTime, 0.5f);
-    EXPECT_EQ(pistol->UpgradeSteps[1].rechargeTime, 0.0f);
-}
-
-TEST_F(WeaponImport, GunTypeNamesOutsideTheTableReadPistolWithAWarning) {
-    struct Case {
-        const char* name;
-        GunType type;
-        bool warned;
-    };
-    const Case cases[] = {{"Sniper", GunType::Sniper, false},
-                          {"FlameThrower", GunType::FlameThrower, false},
-                          {"pistol", GunType::Pistol, true},
-                          {"Submachine", GunType::Pistol, true}};
+TEST_F(WeaponImport, GunTypeNamesOfTheTableReadTheirType) {
+    const std::pair<const char*, GunType> cases[] = {{"Sniper", GunType::Sniper},
+                                                     {"FlameThrower", GunType::FlameThrower},
+                                                     {"GrenadeLauncher", GunType::GrenadeLauncher}};
     std::vector<std::string> lines;
-    for (int id = 0; id < 4; ++id) {
-        std::vector<std::string> block = Block(id, cases[id].name, 10);
+    for (int id = 0; id < 3; ++id) {
+        std::vector<std::string> block = Block(id, cases[id].first, 10);
         lines.insert(lines.end(), block.begin(), block.end());
     }
     WriteWeapons(lines);
-    RunImporter<ReadCVSWeapon>();
-    for (int id = 0; id < 4; ++id) {
+    ASSERT_TRUE(RunImporter<ReadCVSWeapon>()->importSucceeded());
+    for (int id = 0; id < 3; ++id) {
         std::optional<WeaponData> weapon = Weapon(id);
         ASSERT_TRUE(weapon);
-        EXPECT_EQ(weapon->gunType, cases[id].type) << cases[id].name;
-        EXPECT_EQ(log.Contains(engine::LogLevel::Warning,
-                               std::string("column \"gunType\": \"") + cases[id].name + "\""),
-                  cases[id].warned)
-            << cases[id].name;
+        EXPECT_EQ(weapon->gunType, cases[id].second) << cases[id].first;
     }
 }
 

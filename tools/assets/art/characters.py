@@ -106,7 +106,8 @@ ZOMBIES = [
 ]
 
 
-def hero(c):
+def hero_body(c):
+    """The hero without the arms and the weapon, which the battle draws over it."""
     uniform, boots = (84, 104, 60), (50, 40, 34)
     ground_shadow(c, 96, 246, 60)
     hip_x, hip_y = 92, 164
@@ -120,7 +121,21 @@ def hero(c):
     body(c, [[(66, 46), (70, 22), (96, 12), (122, 22), (126, 46)]], (96, 120, 64))
     body(c, [rrect(62, 40, 70, 10, 5)], darker((96, 120, 64), 0.2), width=5)
     _limb(c, hip_x + 10, hip_y, 72, 26, -8, uniform, _boot, boots)
-    with c.transformed(43, 35, scale=0.6):
-        weapons.m16(c)
+
+
+# Where the hero's hands hold a weapon, in the hero picture's pixels: the trigger hand at the
+# grip, the other hand forward under the barrel.
+HERO_GRIP = (121, 129)
+
+
+def hero_arms(c):
     _limb(c, 80, 86, 62, 20, -71, darker(SKIN_HERO, 0.1), _hand)
     _limb(c, 96, 88, 44, 20, -31, SKIN_HERO, _hand)
+
+
+def hero(c):
+    """The hero with a rifle, as the story pictures show him."""
+    hero_body(c)
+    with c.transformed(43, 35, scale=0.6):
+        weapons.m16(c)
+    hero_arms(c)
