@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/state/game_manager.h"
+#include "battle/state/room_state_holder.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -13,7 +14,6 @@
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
-#include "rooms/ui/room_game_manager.h"
 
 namespace lastwall {
 
@@ -34,7 +34,7 @@ bool HasPressHandler(engine::GameObject* object) {
 
 GameState CameraController::GetState() {
     if (GameManager* battle = GameManager::Instance.get()) return battle->State();
-    if (RoomGameManager* room = RoomGameManager::Instance.get()) return room->State;
+    if (RoomStateHolder* room = RoomStateHolder::Instance.get()) return room->GetState();
     return GameState::None;
 }
 

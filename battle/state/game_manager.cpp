@@ -18,6 +18,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "services/ads/ads_manager.h"
+#include "services/tutorial/tutorial_manager.h"
 
 namespace lastwall {
 
@@ -40,6 +41,7 @@ MenuManager* Menu() {
 
 void GameManager::Awake() {
     Instance = this;
+    TutorialManager::battle = this;
     state_ = GameState::Menu;
     listeners.clear();
 }

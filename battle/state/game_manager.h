@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "services/tutorial/tutorial_hosts.h"
 
 namespace lastwall {
 
@@ -16,7 +17,7 @@ class PlayerController;
 // The state machine of one defence battle: the level start, the continue offer when the wall
 // falls, victory and defeat (each once per level, never both), the continue itself and the
 // scene change after the interstitial gate's go-ahead. Lives in the defence scene only.
-class GameManager : public engine::Component {
+class GameManager : public TutorialBattle {
 public:
     static inline engine::Handle<GameManager> Instance;
     static constexpr const char* debugClassName = "Core::GameManager:: ";
@@ -40,7 +41,7 @@ public:
     void Start() override;
     void Update() override;
 
-    void StartGame();
+    void StartGame() override;
     void AddListener(IListener* listener);
     void RemoveListener(IListener* listener);
     void Gamepause();

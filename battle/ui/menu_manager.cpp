@@ -11,6 +11,7 @@
 #include "core/analytics/analytics_manager.h"
 #include "core/analytics/gameplay_values.h"
 #include "core/audio/sound_manager.h"
+#include "core/feedback/floating_text_manager.h"
 #include "core/profile/player_profile.h"
 #include "core/shell/game_mode.h"
 #include "engine/core/game_object.h"
@@ -33,6 +34,7 @@ GameManager* Battle() {
 
 void MenuManager::Awake() {
     Instance = this;
+    FloatingTextManager::battleMenu = this;
     MenuManagerGeneral::Awake();
     if (btnGiveUpPause) {
         btnGiveUpPause->onClick.RemoveAllListeners();

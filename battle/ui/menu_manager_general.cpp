@@ -5,8 +5,9 @@
 
 #include "battle/state/battle_services.h"
 #include "battle/state/game_manager.h"
-#include "battle/ui/mm_fade.h"
+#include "battle/state/room_state_holder.h"
 #include "core/audio/sound_manager.h"
+#include "core/feedback/mm_fade.h"
 #include "core/profile/player_profile.h"
 #include "core/shell/quit_after_level.h"
 #include "engine/core/application.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "platform/text/number_text.h"
-#include "rooms/ui/room_game_manager.h"
 #include "services/dialogue/dialogue_manager.h"
 
 namespace lastwall {
@@ -181,7 +181,7 @@ void MenuManagerGeneral::TurnMusic() {
     UpdateSwitchIcons();
     SoundManager* sound = SoundManager::Instance.get();
     const float volume = !sound                      ? 0.5f
-                         : RoomGameManager::Instance ? sound->musicsRoomVolume
+                         : RoomStateHolder::Instance ? sound->musicsRoomVolume
                                                      : sound->musicsGameVolume;
     SoundManager::MusicVolume(PlayerProfile::isMusic() ? volume : 0);
     PauseMusic(!PlayerProfile::isMusic());
@@ -226,15 +226,15 @@ void MenuManagerGeneral::LoadHomeMenuSceneProceed() {
 
 GameState MenuManagerGeneral::GameStateGetSet() {
     if (GameManager* manager = GameManager::Instance.get()) return manager->State();
-    if (RoomGameManager* room = RoomGameManager::Instance.get()) return room->State;
+    if (RoomStateHolder* room = RoomStateHolder::Instance.get()) return room->GetState();
     return GameState::None;
 }
 
 void MenuManagerGeneral::GameStateGetSet(GameState state) {
     if (GameManager* manager = GameManager::Instance.get())
         manager->State(state);
-    else if (RoomGameManager* room = RoomGameManager::Instance.get())
-        room->State = state;
+    else if (RoomStateHolder* room = RoomStateHolder::Instance.get())
+        room->SetState(state);
 }
 
 float MenuManagerGeneral::LoadingBarStep(float shown, float loadProgress, float frameSeconds) {

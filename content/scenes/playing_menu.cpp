@@ -2,6 +2,7 @@
 #include "battle/ui/menu_game_over.h"
 #include "battle/ui/menu_manager.h"
 #include "battle/ui/menu_victory.h"
+#include "battle/ui/rewarded_ads_continue_button.h"
 #include "battle/ui/window_continue.h"
 #include "content/scenes/playing_scene.h"
 #include "content/ui/ui_builder.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "services/ads/rewarded_ads_button.h"
-#include "services/ads/rewarded_ads_continue_button.h"
 
 namespace lastwall::content {
 

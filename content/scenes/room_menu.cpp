@@ -15,11 +15,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "rooms/ui/reward_ads_skip_room_level.h"
 #include "rooms/ui/room_menu_game_over.h"
 #include "rooms/ui/room_menu_manager.h"
 #include "rooms/ui/room_menu_victory.h"
 #include "rooms/ui/room_ui_manager.h"
-#include "services/ads/reward_ads_skip_room_level.h"
 #include "services/ads/rewarded_ads_button.h"
 
 namespace lastwall::content {

@@ -1,12 +1,12 @@
 #include "core/audio/sound_manager.h"
 
 #include "core/analytics/analytics_manager.h"
+#include "core/audio/letter_write_sound.h"
 #include "core/profile/player_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/persistent_instance.h"
 #include "engine/core/random.h"
-#include "services/energy/energy_manager.h"
 
 namespace lastwall {
 
@@ -27,12 +27,12 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::OnEnable() {
-    EnergyManager::OnSpeedDialogueSoundEvent.Add([] { DialogueLetterWriteSound(); }, this);
+    LetterWriteSound::OnLetterTick.Add([] { DialogueLetterWriteSound(); }, this);
     CollectAudioSets();
 }
 
 void SoundManager::OnDisable() {
-    EnergyManager::OnSpeedDialogueSoundEvent.RemoveOwner(this);
+    LetterWriteSound::OnLetterTick.RemoveOwner(this);
 }
 
 void SoundManager::Start() {

@@ -1,6 +1,6 @@
 #include "core/feedback/black_screen_ui.h"
 
-#include "battle/ui/mm_fade.h"
+#include "core/feedback/mm_fade.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"

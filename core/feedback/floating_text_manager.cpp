@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/ui/menu_manager.h"
 #include "core/profile/player_profile.h"
 #include "core/shell/spawn_system_helper.h"
 #include "engine/anim/animator.h"
@@ -12,7 +11,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_space.h"
-#include "rooms/ui/room_menu_manager.h"
 
 namespace lastwall {
 
@@ -20,10 +18,14 @@ namespace {
 // How long a menu text without an animator stays.
 constexpr float kMenuTextFallbackSeconds = 2;
 
+engine::Transform* MenuTransform(const engine::Handle<engine::Component>& menu) {
+    return menu ? menu->transform() : nullptr;
+}
+
 engine::Transform* PooledTextParent() {
     if (engine::SceneManager::GetActiveScene().name == PlayerProfile::NameSceneRoomGame)
-        return RoomMenuManager::Instance ? RoomMenuManager::Instance->transform() : nullptr;
-    return MenuManager::Instance ? MenuManager::Instance->transform() : nullptr;
+        return MenuTransform(FloatingTextManager::roomMenu);
+    return MenuTransform(FloatingTextManager::battleMenu);
 }
 
 // The next pooled copy, parented under the scene's menu manager keeping its local placement.
@@ -68,9 +70,7 @@ void FloatingTextManager::ShowText(const FloatingTextParameter& para, engine::Ve
         engine::Log::Error("Need place FloatingText to GameManage object");
         return;
     }
-    engine::Transform* parent =
-        MenuManager::Instance ? MenuManager::Instance->transform() : nullptr;
-    engine::GameObject* copy = TakePooledCopy(FloatingText, parent);
+    engine::GameObject* copy = TakePooledCopy(FloatingText, MenuTransform(battleMenu));
     if (!copy) return;
     const engine::Vec2 point = ownerPosition + para.localTextOffset;
     PlaceOnScreen(*copy, point);

@@ -17,6 +17,10 @@ namespace lastwall {
 class FloatingTextManager : public engine::Component {
 public:
     static inline engine::Handle<FloatingTextManager> Instance;
+    // The battle and room menus the pooled texts are placed under; each menu tells its own when
+    // it wakes.
+    static inline engine::Handle<engine::Component> battleMenu;
+    static inline engine::Handle<engine::Component> roomMenu;
     // The template of one floating text (its object carries a FloatingText).
     const engine::Template* FloatingText = nullptr;
 

@@ -61,6 +61,7 @@ void FormatLabel(engine::Text* label, int value) {
 void MainMenuHomeScene::Awake() {
     engine::Log::Debug("MainMenuHomeScene:: version ", engine::Application::version());
     Instance = this;
+    TutorialManager::home = this;
     ShowIfSet(StartUI, false);
     SetActiveMenu(false);
     for (auto* panel : {&shopPanel, &loadingPanel, &MapUI, &Settings, &SetLanguage, &NeedCoinsWin,

@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
 #include "services/energy/wait_action_after.h"
+#include "services/tutorial/tutorial_hosts.h"
 
 namespace engine {
 class Button;
@@ -24,7 +25,7 @@ namespace lastwall {
 // road and the two early lessons, grants the gems of an update, routes the play button, loads
 // the battle and room scenes behind the loading panel, and hosts the currency windows and the
 // opener of the hidden test panel. Every reference may be missing: what is missing is skipped.
-class MainMenuHomeScene : public engine::Component {
+class MainMenuHomeScene : public TutorialHome {
 public:
     static inline engine::Handle<MainMenuHomeScene> Instance;
     // Taps on the two hidden settings buttons that open the test panel.
@@ -83,10 +84,10 @@ public:
     void OnDestroy() override;
 
     // ---- Play routing and scene loading ------------------------------------------------------
-    void StartBattle();
+    void StartBattle() override;
     void StartRoomGame();
     void OnStartLevelAndSpendEnergy(WAIT_ACTION_AFTER typeBattle);
-    void LoadScene();
+    void LoadScene() override;
     void LoadScene(const std::string& sceneName);
     void LoadRoomScene();
     // True while a scene load runs: further play, map and room requests are ignored.
@@ -95,8 +96,8 @@ public:
     static bool NextRoomLevelExists();
 
     // ---- Panels and labels -------------------------------------------------------------------
-    void SetActiveMenu(bool _act);
-    void SetActiveShopUI(bool _act);
+    void SetActiveMenu(bool _act) override;
+    void SetActiveShopUI(bool _act) override;
     void SetActiveWin(engine::GameObject* win, bool _act);
     void UpgradeCurrencyNum();
     void CheckSoundMusic();

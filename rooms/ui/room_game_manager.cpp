@@ -26,6 +26,7 @@ void PauseMusic(bool paused) {
 void RoomGameManager::Awake() {
     if (!Instance) {
         Instance = this;
+        RoomStateHolder::Instance = this;
     } else if (Instance.get() != this) {
         engine::Destroy(gameObject());
     }

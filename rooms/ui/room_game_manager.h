@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/state/room_state_holder.h"
 #include "core/profile/profile_enums.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -16,7 +17,7 @@ class IListener;
 // The state holder of the room scene: the level's state, its rooms and the count of objects
 // still to take; it starts the level, ends it once (victory or defeat, the first wins), tells
 // its listeners and carries out the scene change an interstitial was asked for.
-class RoomGameManager : public engine::Component {
+class RoomGameManager : public RoomStateHolder {
 public:
     // Its start resets the object counter before the board is built and counted.
     static constexpr int kExecutionOrder = -100;
@@ -48,6 +49,9 @@ public:
     void GameOver();
     // The interstitial's go-ahead: carried out once, and only for the pending state.
     void OnInterstitialAdSuccessProceed(GameState state);
+
+    GameState GetState() const override { return State; }
+    void SetState(GameState state) override { State = state; }
 
     bool Ended() const { return State == GameState::Success || State == GameState::GameOver; }
 

@@ -4,6 +4,7 @@
 #include "battle/state/battle_settings.h"
 #include "core/audio/sound_manager.h"
 #include "core/feedback/counter.h"
+#include "core/feedback/floating_text_manager.h"
 #include "core/profile/player_profile.h"
 #include "core/settings/plr_remote_settings.h"
 #include "engine/core/game_object.h"
@@ -37,6 +38,7 @@ int SaturatingSum(long long a, long long b, long long c) {
 
 void RoomMenuManager::Awake() {
     Instance = this;
+    FloatingTextManager::roomMenu = this;
     MenuManagerGeneral::Awake();
     if (!btnGiveUpPause) return;
     btnGiveUpPause->onClick.RemoveAllListeners();

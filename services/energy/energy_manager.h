@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/audio/letter_write_sound.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
@@ -40,8 +41,9 @@ public:
     static inline GetFirstEnergy OnGetFirstEnergy;
     // A waiting level start may go ahead.
     static inline StartLevelAndSpendEnergy OnStartLevelAndSpendEnergy;
-    // A letter tick of TypeDialogue.
-    static inline SpeedDialogueSoundEvent OnSpeedDialogueSoundEvent;
+    // A letter tick of TypeDialogue: the sounded typewriters' tick, which the sound manager hears.
+    static inline SpeedDialogueSoundEvent& OnSpeedDialogueSoundEvent =
+        LetterWriteSound::OnLetterTick;
 
     WAIT_ACTION_AFTER waitActionAfter = WAIT_ACTION_AFTER::NONE;
     // Regeneration hold of the energy lesson.

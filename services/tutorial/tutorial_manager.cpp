@@ -1,13 +1,11 @@
 #include "services/tutorial/tutorial_manager.h"
 
-#include "battle/state/game_manager.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/profile/player_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/persistent_instance.h"
 #include "engine/core/text.h"
-#include "home/menu/main_menu_home_scene.h"
 #include "services/dialogue/dialogue_manager.h"
 
 namespace lastwall {
@@ -112,26 +110,24 @@ void TutorialManager::ShowOverlay(engine::GameObject* overlay) {
 
 void TutorialManager::StartBattleNow() {
     PlayerProfile::isFirstStartMode(false);
-    if (GameManager* battle = Controller(GameManager::Instance, "battle manager", todo_now))
-        battle->StartGame();
+    if (TutorialBattle* manager = Controller(battle, "battle manager", todo_now))
+        manager->StartGame();
 }
 
 void TutorialManager::LeaveLessonThroughPlayRoad() {
     PlayerProfile::isFirstStartMode(false);
-    if (MainMenuHomeScene* home = Controller(MainMenuHomeScene::Instance, "home screen", todo_now))
-        home->StartBattle();
+    if (TutorialHome* screen = Controller(home, "home screen", todo_now)) screen->StartBattle();
 }
 
 void TutorialManager::SetHomeMenu(bool act) {
-    if (MainMenuHomeScene* home = Controller(MainMenuHomeScene::Instance, "home screen", todo_now))
-        home->SetActiveMenu(act);
+    if (TutorialHome* screen = Controller(home, "home screen", todo_now))
+        screen->SetActiveMenu(act);
 }
 
 void TutorialManager::ShowEnergyLesson() {
-    if (MainMenuHomeScene* home =
-            Controller(MainMenuHomeScene::Instance, "home screen", todo_now)) {
-        home->SetActiveMenu(true);
-        home->SetActiveShopUI(true);
+    if (TutorialHome* screen = Controller(home, "home screen", todo_now)) {
+        screen->SetActiveMenu(true);
+        screen->SetActiveShopUI(true);
     }
     if (DialogueManager* player = Player(todo_now))
         player->StartTutorDialogue(Code::TutStep10_Level4_HideDialogAndWaitReward, -100, false,
@@ -164,9 +160,8 @@ engine::Routine TutorialManager::OnEndDialogueMethod(Code _todo_after) {
             AnalyticsManager::MyCustomEvent(A_C_E::qn2_EndMeetTutorial, {}, {T_A_D::deviceProfile});
             PlayerProfile::levelPlaying = 1;
             Log(" LoadScene Tut 000111");
-            if (MainMenuHomeScene* home =
-                    Controller(MainMenuHomeScene::Instance, "home screen", _todo_after))
-                home->LoadScene();
+            if (TutorialHome* screen = Controller(home, "home screen", _todo_after))
+                screen->LoadScene();
             break;
         case Code::TutStep4_StartLevelDialogue:
             Log(code);

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "services/dialogue/dialogue_records.h"
+#include "services/tutorial/tutorial_hosts.h"
 
 namespace engine {
 class GameObject;
@@ -13,10 +14,13 @@ namespace lastwall {
 // The scripted first-run tutorial and the dispatcher of dialogue follow-up codes: for each code a
 // dialogue hands on it runs one step (the next dialogue, the first battle, a battle start, a panel
 // switch of the home screen, a tutorial analytics event). It lives for the whole run; the home
-// screen and the battle are reached only through their controllers' instances.
+// screen and the battle are reached only through what they register with it.
 class TutorialManager : public engine::Component {
 public:
     static inline engine::Handle<TutorialManager> Instance;
+    // The battle manager and the home screen created last; each reads as none once destroyed.
+    static inline engine::Handle<TutorialBattle> battle;
+    static inline engine::Handle<TutorialHome> home;
 
     engine::GameObject* TutStep_Old_GO = nullptr;  // the overlay shown last
     engine::GameObject* TutStep1_Story = nullptr;

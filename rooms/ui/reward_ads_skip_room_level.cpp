@@ -1,9 +1,9 @@
-#include "services/ads/reward_ads_skip_room_level.h"
+#include "rooms/ui/reward_ads_skip_room_level.h"
 
+#include "battle/ui/rewarded_ads_continue_button.h"
 #include "core/profile/player_profile.h"
 #include "engine/core/log.h"
 #include "rooms/ui/room_menu_manager.h"
-#include "services/ads/rewarded_ads_continue_button.h"
 
 namespace lastwall {
 

@@ -1,4 +1,4 @@
-#include "services/ads/rewarded_ads_continue_button.h"
+#include "battle/ui/rewarded_ads_continue_button.h"
 
 #include "battle/state/game_manager.h"
 #include "battle/ui/menu_manager.h"

@@ -1,4 +1,4 @@
-#include "battle/ui/mm_fade.h"
+#include "core/feedback/mm_fade.h"
 
 #include <gtest/gtest.h>
 
