@@ -105,8 +105,15 @@ struct GameRun {
 // The window run under a virtual display, with the suppression of a system library's lifelong
 // buffer for the sanitizer build. Tests run in parallel, so each process starts its search for a
 // free display number at a place of its own (xvfb-run -a alone races when started together).
+// Under the address sanitizer a window run draws with SDL's software renderer: the leak check
+// at the end of the run can crash while the GL driver's worker threads wind down.
 inline std::string XvfbPrefix() {
-    return "env LSAN_OPTIONS=suppressions=" + lastwall::testing::SourceDir() +
+#if defined(__SANITIZE_ADDRESS__)
+    const std::string renderer = " SDL_RENDER_DRIVER=software";
+#else
+    const std::string renderer;
+#endif
+    return "env" + renderer + " LSAN_OPTIONS=suppressions=" + lastwall::testing::SourceDir() +
            "/tests/engine/sdl/lsan_suppressions.txt:print_suppressions=0"
            " xvfb-run -a -n " +
            std::to_string(100 + getpid() % 800) + " -s '-screen 0 1280x720x24'";
